@@ -1,0 +1,7 @@
+#include "game/gameplay/register.h"
+
+namespace Ravelmark {
+
+void RegisterGameplay([[maybe_unused]] Platform::Registry& registry) {}
+
+}  // namespace Ravelmark

@@ -1,0 +1,7 @@
+#include "game/progression/register.h"
+
+namespace Ravelmark {
+
+void RegisterProgression([[maybe_unused]] Platform::Registry& registry) {}
+
+}  // namespace Ravelmark

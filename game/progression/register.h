@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/registry.h"
+
+namespace Ravelmark {
+
+/// Registers this layer's component types and start-up hooks.
+void RegisterProgression(Platform::Registry& registry);
+
+}  // namespace Ravelmark

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/event.h"
+#include "platform/core/global.h"
+
+/// The running program as the game sees it.
+namespace Platform::Application {
+
+inline Global<Event<bool>> FocusChanged;
+inline Global<Event<bool>> PauseChanged;
+
+/// Raised in each frame before the cameras draw, whether or not there is a display.
+inline Global<Event<>> BeforeRender;
+
+const std::string& ProductName();
+const std::string& Version();
+
+/// The folder for everything that is saved, without a trailing slash.
+const std::string& DataFolder();
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+bool HasFocus();
+bool IsPaused();
+
+/// For the device to report a change.
+void SetFocus(bool focused);
+void SetPaused(bool paused);
+
+/// Ends the frame loop after this frame. Safe in a signal handler.
+void Quit();
+bool IsQuitting();
+
+}  // namespace Platform::Application

@@ -1,0 +1,7 @@
+#include "text/register.h"
+
+namespace Quorvane {
+
+void RegisterText([[maybe_unused]] Platform::Registry& registry) {}
+
+}  // namespace Quorvane

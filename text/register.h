@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/registry.h"
+
+namespace Quorvane {
+
+/// Registers this layer's component types and start-up hooks.
+void RegisterText(Platform::Registry& registry);
+
+}  // namespace Quorvane
