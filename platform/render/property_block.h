@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/maths.h"
+
+namespace Platform {
+
+/// Names a value that a shader reads: `constexpr ShaderProperty EffectAlpha{"_EffectAlpha"};`
+class ShaderProperty {
+public:
+    constexpr explicit ShaderProperty(std::string_view name) {
+        for (const char letter : name) _hash = (_hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;  // FNV-1a
+    }
+
+    bool operator==(const ShaderProperty&) const = default;
+
+private:
+    std::uint64_t _hash = 0xcbf29ce484222325;
+};
+
+/// Values of shader properties. On a renderer they stand in for those of its materials.
+class PropertyBlock {
+public:
+    void SetFloat(ShaderProperty property, float value) { Set(property, Vector4(value)); }
+    void SetColor(ShaderProperty property, const Color& value) { Set(property, {value.r, value.g, value.b, value.a}); }
+    void Set(ShaderProperty property, const Vector4& value);
+
+    /// 0 when it is not set.
+    float GetFloat(ShaderProperty property) const;
+
+    /// White when it is not set.
+    Color GetColor(ShaderProperty property) const;
+
+    /// Null when it is not set.
+    const Vector4* Find(ShaderProperty property) const {
+        for (const Entry& entry : _entries) {
+            if (entry.property == property) return &entry.value;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Entry {
+        ShaderProperty property;
+        Vector4 value;
+    };
+
+    std::vector<Entry> _entries;
+};
+
+}  // namespace Platform
