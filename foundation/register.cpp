@@ -1,7 +1,11 @@
 #include "foundation/register.h"
 
+#include "foundation/engine_extensions/screen_utility.h"
+
 namespace Quorvane {
 
-void RegisterFoundation([[maybe_unused]] Platform::Registry& registry) {}
+void RegisterFoundation(Platform::Registry& registry) {
+    registry.OnStartup(Platform::StartupPhase::AfterSceneLoad, &ScreenUtility::Init);
+}
 
 }  // namespace Quorvane
