@@ -5,6 +5,7 @@
 namespace Platform {
 
 class Registry;
+class Texture;
 
 /// What it took to draw a frame.
 struct DrawStatistics {
@@ -20,6 +21,9 @@ namespace Graphics {
 
 /// Draws the scene as it stands, at the screen's size, without running a frame. Throws when there is no OpenGL.
 Image Capture();
+
+/// When frames are being drawn, hands the texture to the GPU now instead of in the first frame that shows it.
+void Preload(const Texture& texture);
 
 /// Of the last frame, or of a capture since; zero for a frame that was not drawn.
 const DrawStatistics& Statistics();

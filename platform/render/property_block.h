@@ -6,12 +6,16 @@
 
 #include "platform/core/color.h"
 #include "platform/core/maths.h"
+#include "platform/resources/data.h"
 
 namespace Platform {
 
 /// Names a value that a shader reads: `constexpr ShaderProperty EffectAlpha{"_EffectAlpha"};`
 class ShaderProperty {
 public:
+    static ShaderProperty FromData(const Data& data) { return ShaderProperty(data.AsString()); }
+
+    ShaderProperty() = default;
     constexpr explicit ShaderProperty(std::string_view name) {
         for (const char letter : name) _hash = (_hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;  // FNV-1a
     }

@@ -28,6 +28,8 @@ private:
 struct PropertyValues {
     static PropertyValues FromData(const Data& data);
 
+    void WriteTo(PropertyBlock& block) const;
+
     std::vector<std::pair<ShaderProperty, Vector4>> values;
 };
 
@@ -57,7 +59,7 @@ struct Shader {
     bool batched = false;
 
     PropertyValues properties;                 // the program's own uniforms, with their defaults
-    std::optional<std::string> hiddenWithout;  // a property at whose 0 there is nothing to draw
+    std::optional<ShaderProperty> hiddenWithout;  // a property at whose 0 there is nothing to draw
 };
 
 }  // namespace Platform

@@ -42,6 +42,8 @@ protected:
     virtual Rect ShownPart() const { return {0.0f, 0.0f, 1.0f, 1.0f}; }
 
 private:
+    Vector2 Mirror() const { return {_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f}; }
+
     Asset<Sprite> _sprite;
     Platform::Color _color;
     std::optional<Vector2> _size;

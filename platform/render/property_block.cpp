@@ -1,0 +1,24 @@
+#include "platform/render/property_block.h"
+
+namespace Platform {
+
+void PropertyBlock::Set(ShaderProperty property, const Vector4& value) {
+    const auto found = std::ranges::find(_entries, property, &Entry::property);
+    if (found == _entries.end()) {
+        _entries.push_back({property, value});
+    } else {
+        found->value = value;
+    }
+}
+
+float PropertyBlock::GetFloat(ShaderProperty property) const {
+    const Vector4* value = Find(property);
+    return value ? value->x : 0.0f;
+}
+
+Color PropertyBlock::GetColor(ShaderProperty property) const {
+    const Vector4* value = Find(property);
+    return value ? Color{value->r, value->g, value->b, value->a} : Colors::White;
+}
+
+}  // namespace Platform
