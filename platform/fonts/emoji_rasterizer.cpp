@@ -11,8 +11,8 @@
 
 #include "platform/core/global.h"
 #include "platform/core/log.h"
-#include "platform/fonts/font_face_private.h"
 #include "platform/core/maths.h"
+#include "platform/fonts/font_face_private.h"
 
 namespace Platform {
 

@@ -89,7 +89,8 @@ struct Font::Typesetter {
         std::optional<GlyphAtlas::Cell> cell = atlas.Allocate(width, height);
         while (!cell && Grow()) cell = atlas.Allocate(width, height);
 
-        // A full atlas starts afresh, and is refilled with what is still on show. If that is too much, glyphs go missing.
+        // A full atlas starts afresh, and is refilled with what is still on show. If that is too much, glyphs go
+        // missing.
         if (!cell && !isAnnouncing) {
             atlas.Clear();
             glyphs.clear();

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int Side = 2048;  // the largest texture that every OpenGL ES 3.0 device has
 constexpr int FirstHeight = 512;
-constexpr int Gap = 4;        // keeps neighbours apart in the smaller mipmaps
+constexpr int Gap = 4;         // keeps neighbours apart in the smaller mipmaps
 constexpr int ShelfStep = 16;  // glyphs of about one height share a shelf
 
 }  // namespace

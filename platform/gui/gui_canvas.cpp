@@ -35,7 +35,8 @@ void Canvas::AddBox(const Rect& rect, const Rect& clip, const Color& top, const 
 
 void Canvas::AddText(const Rect& rect, const Rect& clip, std::string_view text, const TextStyle& style) {
     if (text.empty()) return;
-    _shapes.push_back({.rect = rect, .clip = clip, .textStart = _characters.size(), .textLength = text.size(), .style = style});
+    _shapes.push_back(
+        {.rect = rect, .clip = clip, .textStart = _characters.size(), .textLength = text.size(), .style = style});
     _characters += text;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/quaternion_common.hpp>
 #include <glm/matrix.hpp>
 
 #include "platform/core/global.h"
@@ -81,10 +82,10 @@ Ray Camera::ScreenPointToRay(const Vector2& point) const {
 
 Matrix4 Camera::ViewProjection() const {
     const Vector2 half = HalfSizeAt(_nearClip);
-    const Matrix4 projection = _orthographic
-                                   ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _nearClip, _farClip)
-                                   : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _nearClip, _farClip);
-    return projection * glm::inverse(ComposeMatrix(GetTransform().Position(), GetTransform().Rotation(), Vector3(1.0f)));
+    const Matrix4 projection = _orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _nearClip, _farClip)
+                                             : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _nearClip, _farClip);
+    return projection *
+           glm::inverse(ComposeMatrix(GetTransform().Position(), GetTransform().Rotation(), Vector3(1.0f)));
 }
 
 }  // namespace Platform

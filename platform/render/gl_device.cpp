@@ -163,7 +163,7 @@ void GlDevice::ApplyState(const Shader& shader, bool isMirrored) const {
     glColorMask(writesColor, writesColor, writesColor, writesColor);
     SetEnabled(GL_BLEND, !shader.WritesDepth());
     SetEnabled(GL_DEPTH_TEST, !_isDepthStale && (shader.depthTest != DepthTest::Always || shader.WritesDepth()));
-    glDepthFunc(shader.depthTest == DepthTest::Always ? GL_ALWAYS
+    glDepthFunc(shader.depthTest == DepthTest::Always   ? GL_ALWAYS
                 : shader.depthTest == DepthTest::Behind ? GL_GREATER
                                                         : GL_LEQUAL);
     glDepthMask(shader.WritesDepth());

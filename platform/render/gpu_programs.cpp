@@ -39,14 +39,16 @@ std::vector<GpuProgram::Property> FindProperties(GLuint program) {
         GLenum type = 0;
         glGetActiveUniform(program, index, name.size(), nullptr, &size, &type, name.data());
         if (name[0] != '_') continue;
-        properties.push_back({ShaderProperty(name.data()), glGetUniformLocation(program, name.data()), type == GL_FLOAT});
+        properties.push_back(
+            {ShaderProperty(name.data()), glGetUniformLocation(program, name.data()), type == GL_FLOAT});
     }
     return properties;
 }
 
 GpuProgram Link(const std::string& source, bool textured, int influences, const GlContext& context) {
-    const std::string defines = fmt::format("{}#define INFLUENCES {}\n#define MAX_JOINTS {}\n#define MIP_BIAS {:.2f}\n",
-                                            textured ? "#define TEXTURED\n" : "", influences, Skeleton::MaxJoints, MipBias);
+    const std::string defines =
+        fmt::format("{}#define INFLUENCES {}\n#define MAX_JOINTS {}\n#define MIP_BIAS {:.2f}\n",
+                    textured ? "#define TEXTURED\n" : "", influences, Skeleton::MaxJoints, MipBias);
     GpuProgram program{GlObject::Program(context)};
     const GLuint name = program.object.Name();
     AttachStage(name, GL_VERTEX_SHADER, defines, source);

@@ -32,7 +32,8 @@ Strip Halve(const Strip& strip, std::vector<std::uint8_t>& storage) {
             for (int channel = 0; channel < strip.channels; ++channel) {
                 const int left = 2 * x * strip.channels + channel;
                 const int right = left + strip.channels;
-                *target++ = static_cast<std::uint8_t>((lower[left] + lower[right] + upper[left] + upper[right] + 2) / 4);
+                *target++ =
+                    static_cast<std::uint8_t>((lower[left] + lower[right] + upper[left] + upper[right] + 2) / 4);
             }
         }
     }

@@ -68,7 +68,8 @@ private:
 
     void Draw(GlDevice::Target target) {
         _cameras.assign(Camera::Enabled().begin(), Camera::Enabled().end());
-        std::ranges::sort(_cameras, {}, [](const Camera* each) { return std::pair(each->Depth(), each->CreationOrder()); });
+        std::ranges::sort(_cameras, {},
+                          [](const Camera* each) { return std::pair(each->Depth(), each->CreationOrder()); });
 
         _device->BeginFrame(target, Screen::Width(), Screen::Height());
         for (const Camera* camera : _cameras) {

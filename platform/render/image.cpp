@@ -29,7 +29,8 @@ Image Image::Load(const std::filesystem::path& file) {
 
     Image image(width, height);
     const size_t rowBytes = static_cast<size_t>(width) * Channels;
-    for (int y = 0; y < height; ++y) std::memcpy(&image.At(0, y), decoded.get() + (height - 1 - y) * rowBytes, rowBytes);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&image.At(0, y), decoded.get() + (height - 1 - y) * rowBytes, rowBytes);
     return image;
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 // glTF is right-handed. Mirroring x turns it into the game's space and keeps models facing +z.
 Vector3 MirroredVector(const Vector4& vector) { return {-vector.x, vector.y, vector.z}; }
-Quaternion MirroredRotation(const Vector4& xyzw) { return glm::normalize(Quaternion(xyzw.w, xyzw.x, -xyzw.y, -xyzw.z)); }
+Quaternion MirroredRotation(const Vector4& xyzw) {
+    return glm::normalize(Quaternion(xyzw.w, xyzw.x, -xyzw.y, -xyzw.z));
+}
 Matrix4 MirroredMatrix(const Matrix4& matrix) {
     Matrix4 mirror(1.0f);
     mirror[0][0] = -1.0f;
@@ -59,7 +61,8 @@ struct Channel {
         const float t = InverseLerp(times[from], times[to], time);
         if (property == "translation") pose.position = MirroredVector(Lerp(values[from], values[to], t));
         if (property == "scale") pose.scale = Vector3(Lerp(values[from], values[to], t));
-        if (property == "rotation") pose.rotation = Slerp(MirroredRotation(values[from]), MirroredRotation(values[to]), t);
+        if (property == "rotation")
+            pose.rotation = Slerp(MirroredRotation(values[from]), MirroredRotation(values[to]), t);
     }
 };
 

@@ -58,7 +58,7 @@ struct Shader {
     /// The geometry is moved to world space and tinted on the CPU, so that many renderers can share a draw call.
     bool batched = false;
 
-    PropertyValues properties;                 // the program's own uniforms, with their defaults
+    PropertyValues properties;                    // the program's own uniforms, with their defaults
     std::optional<ShaderProperty> hiddenWithout;  // a property at whose 0 there is nothing to draw
 };
 

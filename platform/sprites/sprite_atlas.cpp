@@ -29,13 +29,8 @@ struct SpriteEntry {
 };
 
 Asset<Texture> LoadImageOrBlank(std::string_view path) {
-    try {
-        if (Asset<Texture> texture = Texture::Load(path)) return texture;
-        Log::Error("{}.png: there is no such image", path);
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-    }
-    return std::make_shared<Texture>(1, 1);
+    const Asset<Texture> texture = Resources::Load<Texture>(path);
+    return texture ? texture : std::make_shared<Texture>(1, 1);
 }
 
 }  // namespace
@@ -51,9 +46,9 @@ Asset<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
         atlas->_sprites[name] = ReadingAt(name, [&] {
             auto entry = ValueFrom<SpriteEntry>(description);
             entry.rect.y = texture->Size().y - entry.rect.Max().y;
-            return std::make_shared<Sprite>(name, texture, entry.rect, entry.pivot,
-                                            entry.pixelsPerUnit.value_or(file.pixelsPerUnit),
-                                            Sprite::Border{entry.border[0], entry.border[1], entry.border[2], entry.border[3]});
+            return std::make_shared<Sprite>(
+                name, texture, entry.rect, entry.pivot, entry.pixelsPerUnit.value_or(file.pixelsPerUnit),
+                Sprite::Border{entry.border[0], entry.border[1], entry.border[2], entry.border[3]});
         });
     }
     return atlas;
@@ -61,10 +56,7 @@ Asset<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
 
 Asset<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     const auto found = _sprites.find(name);
-    if (found == _sprites.end()) return nullptr;
-
-    // The sprite shares the atlas's life, so that the atlas stays loaded, once, while any of its sprites is in use.
-    return {shared_from_this(), found->second.get()};
+    return found == _sprites.end() ? nullptr : found->second;
 }
 
 }  // namespace Platform

@@ -7,7 +7,7 @@
 namespace Platform {
 
 /// The named sprites of "<path>.png", as "<path>.json" lists them.
-class SpriteAtlas : public std::enable_shared_from_this<SpriteAtlas> {
+class SpriteAtlas {
 public:
     /// The sprites of an atlas whose image is missing or corrupt keep their sizes, and show nothing.
     static Asset<SpriteAtlas> Load(std::string_view path);

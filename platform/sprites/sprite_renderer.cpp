@@ -73,7 +73,8 @@ Rect SpriteRenderer::LocalRect() const {
 
 Bounds SpriteRenderer::WorldBounds() const {
     const Rect rect = _sprite ? LocalRect() : Rect{};
-    return Bounds{WithZ(rect.Center() * Mirror(), 0.0f), WithZ(rect.Size(), 0.0f)}.Transformed(GetTransform().LocalToWorld());
+    return Bounds{WithZ(rect.Center() * Mirror(), 0.0f), WithZ(rect.Size(), 0.0f)}.Transformed(
+        GetTransform().LocalToWorld());
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {
@@ -97,7 +98,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (rows.IsEmpty(row) || columns.IsEmpty(column)) continue;
-            list.AddQuad(corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row), corner(column, row));
+            list.AddQuad(corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row),
+                         corner(column, row));
         }
     }
 }
