@@ -1,7 +1,13 @@
+#include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
+#include "platform/behaviour/behaviour_tree.h"
 #include "platform/engine/registry.h"
+#include "platform/follow_camera/follow_camera.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
+#include "platform/navigation/navigation.h"
+#include "platform/particles/transient_renderer.h"
+#include "platform/physics/physics.h"
 
 namespace Platform {
 
@@ -9,6 +15,12 @@ void RegisterPlatform(Registry& registry) {
     RegisterGraphics(registry);
     RegisterInput(registry);
     RegisterAudio(registry);
+    RegisterPhysics(registry);
+    RegisterNavigation(registry);
+    RegisterBehaviour(registry);
+    RegisterAnimation(registry);
+    RegisterFollowCamera(registry);
+    RegisterParticles(registry);
 }
 
 }  // namespace Platform
