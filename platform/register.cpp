@@ -4,10 +4,10 @@
 #include "platform/engine/registry.h"
 #include "platform/follow_camera/follow_camera.h"
 #include "platform/input/input.h"
-#include "platform/render/graphics.h"
 #include "platform/navigation/navigation.h"
 #include "platform/particles/transient_renderer.h"
 #include "platform/physics/physics.h"
+#include "platform/render/graphics.h"
 
 namespace Platform {
 
