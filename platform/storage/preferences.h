@@ -24,6 +24,9 @@ void SetString(std::string_view key, std::string value);
 void Remove(std::string_view key);
 void Clear();
 
+/// Hands pending changes to the worker thread. The engine does so after each frame.
+void SaveInBackground();
+
 /// Writes pending changes now, and waits for the disk. The engine does so on pause, on focus loss and on quitting.
 void Flush();
 

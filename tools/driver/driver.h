@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -59,6 +59,7 @@ private:
 
     Options _options;
     std::ostream& _output;
+    std::mutex _outputMutex;  // the log is also written from the worker thread
     std::optional<Platform::TemporaryFolder> _temporaryData;
     std::shared_ptr<Platform::ScriptedClock> _clock;
     Platform::RandomGenerator _random;
