@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "platform/async/scheduler_private.h"
 #include "platform/core/log.h"

@@ -42,7 +42,9 @@ Vector3 ToEuler(const Quaternion& rotation) {
         radians.y = std::atan2(-axes[0].z, axes[0].x);
     }
     // Rounding must not turn a zero into 359.9999.
-    const auto read = [](float angle) { return std::abs(angle) < 1e-6f ? 0.0f : WrapDegrees(angle * RadiansToDegrees); };
+    const auto read = [](float angle) {
+        return std::abs(angle) < 1e-6f ? 0.0f : WrapDegrees(angle * RadiansToDegrees);
+    };
     return {read(radians.x), read(radians.y), read(radians.z)};
 }
 

@@ -23,6 +23,8 @@ void Object::Expire() {
     ObjectId::_freeSlots.push_back(_id._slot);
 }
 
-void Detail::ThrowDeadRef() { throw std::logic_error("Use of a reference that is empty or whose object was destroyed"); }
+void Detail::ThrowDeadRef() {
+    throw std::logic_error("Use of a reference that is empty or whose object was destroyed");
+}
 
 }  // namespace Platform

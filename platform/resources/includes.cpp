@@ -104,9 +104,8 @@ void IncludeExpander::MergeChildren(Data& object, const Data& changes) {
     for (const Data& change : changes.Items()) {
         const Data* name = change.Find("name");
         const auto end = children.begin() + inherited;
-        const auto same = std::find_if(children.begin(), end, [&](const Data& child) {
-            return name && HasText(child, "name", name->AsString());
-        });
+        const auto same = std::find_if(
+            children.begin(), end, [&](const Data& child) { return name && HasText(child, "name", name->AsString()); });
         if (same == end) {
             children.push_back(Expand(change));
         } else if (change.Find("from")) {

@@ -23,7 +23,9 @@ private:
 
 template <auto Get, auto Set>
 Tween Whole(Transform& target, const Vector3& end, float duration) {
-    return To(target, [&target] { return (target.*Get)(); }, [&target](const Vector3& value) { (target.*Set)(value); }, end, duration);
+    return To(
+        target, [&target] { return (target.*Get)(); }, [&target](const Vector3& value) { (target.*Set)(value); }, end,
+        duration);
 }
 
 template <auto Get, auto Set>
