@@ -16,7 +16,7 @@ namespace {
 struct File {
     std::string path = fmt::format("{}/{}", Application::DataFolder(), FileName);
     std::atomic<std::uint64_t> newestVersion = 0;
-    bool failing = false;  // worker only
+    std::atomic<bool> failing = false;  // reported once, until a write succeeds again
 
     void Write(std::uint64_t version, const std::string& contents) {
         if (version != newestVersion) return;  // a newer one is queued behind
@@ -24,7 +24,7 @@ struct File {
             Files::Replace(path, contents);
             failing = false;
         } catch (const std::exception& error) {
-            if (!std::exchange(failing, true)) Log::Error("[Preferences] {}", error.what());
+            if (!failing.exchange(true)) Log::Error("[Preferences] {}", error.what());
         }
     }
 };
@@ -92,6 +92,7 @@ void SaveInBackground() {
 }
 
 void Flush() {
+    if (store.Exists() && store->file->failing) store->changed = true;
     SaveInBackground();
     FinishWorkerQueue();
 }

@@ -1,0 +1,112 @@
+#include "tests/platform/core/probe.h"
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SceneTest = CoreTest;
+
+TEST_F(SceneTest, ComponentsLiveInOrderParentsFirst) {
+    const auto root = engine.Build(R"({"name": "A", "components": [{"type": "Probe"}], "children": [
+        {"name": "B", "components": [{"type": "Probe"}]},
+        {"name": "Off", "active": false, "components": [{"type": "Probe"}]}]})");
+    EXPECT_EQ(Probe::TakeCalls(), "A.Wake A.Enable B.Wake B.Enable");
+
+    engine.Step();
+    EXPECT_EQ(Probe::TakeCalls(), "A.Start B.Start A.Update B.Update A.Late B.Late");
+
+    Destroy(root);
+    EXPECT_TRUE(root);
+    engine.Step();
+    EXPECT_EQ(Probe::TakeCalls(), "A.Step B.Step A.Update B.Update A.Late B.Late A.Disable B.Disable A.Destroy B.Destroy");
+    EXPECT_FALSE(root);
+}
+
+TEST_F(SceneTest, HooksMayCreateSwitchOffAndDestroyObjects) {
+    const auto first = MakeProbe("A");
+    const auto second = MakeProbe("B");
+    On("A.Update", [&](Probe& self) {
+        second->GetObject().SetActive(false);
+        MakeProbe("C");
+        Destroy(&self.GetObject());
+    });
+    On("A.Destroy", [&](Probe& self) {
+        Destroy(&second->GetObject());
+        MakeProbe("Stillborn", &self);
+    });
+    Probe::TakeCalls();
+
+    engine.Step();
+    EXPECT_EQ(Probe::TakeCalls(),
+              "A.Start B.Start A.Update B.Disable C.Wake C.Enable A.Late A.Disable A.Destroy B.Destroy");
+    EXPECT_FALSE(first || second);
+    EXPECT_EQ(Scenes::FindAll<Probe>(Search::IncludeInactive).size(), 1u);
+}
+
+TEST_F(SceneTest, AThrowEndsThatHookAlone) {
+    MakeProbe("A");
+    MakeProbe("B");
+    On("A.Update", [](Probe&) { Ref<Probe>()->count++; });
+
+    engine.Step();
+    EXPECT_THAT(Probe::TakeCalls(), HasSubstr("A.Update B.Update A.Late B.Late"));
+    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("Probe on \"A\"")));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementAndFollowsTheParentsSwitch) {
+    const auto parent = engine.Build(R"({"position": [5, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
+    const auto child = MakeProbe("Child");
+    Transform& transform = child->GetTransform();
+    transform.SetPosition({7, 2, 0});
+
+    transform.SetParent(&parent->GetTransform());
+    EXPECT_THAT(transform.LocalPosition(), IsNear(Vector3{0, 1, 1}));
+    EXPECT_THAT(transform.WorldScale(), IsNear(Vector3{1}));
+    parent->GetTransform().SetLocalEulerAngles({});
+    EXPECT_THAT(transform.Position(), IsNear(Vector3{5, 2, 2}));
+    EXPECT_THROW(parent->GetTransform().SetParent(&transform), std::invalid_argument);
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->IsActiveAndEnabled());
+    transform.SetParent({});
+    EXPECT_TRUE(child->IsActiveAndEnabled());
+}
+
+TEST_F(SceneTest, UnloadingDestroysWhatJoinedTheSceneButNotWhatIsKept) {
+    engine.WriteAsset("Scenes/Yard.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "friends": ["B"]}]},
+        {"name": "B", "components": [{"type": "Probe", "count": 4}]}]})");
+    int seenOnWake = 0;
+    On("A.Wake", [&](Probe& self) { seenOnWake = self.friends[0]->count; });
+    engine.Load("Yard");
+    const auto joined = MakeProbe("Joined");
+    const auto kept = CreatePersistent<Probe>("Kept");
+
+    engine.Unload("Yard");
+    EXPECT_EQ(seenOnWake, 4);
+    EXPECT_FALSE(joined);
+    EXPECT_THAT(Scenes::FindAll<Probe>(), ElementsAre(kept));
+    EXPECT_THROW(engine.Unload("Yard"), std::invalid_argument);
+    EXPECT_THROW(engine.Load("Nowhere"), DataError);
+}
+
+TEST_F(SceneTest, ALongFrameIsCappedAndRunsThePhysicsStepsThatAreDue) {
+    MakeProbe("A");
+    engine.Clock().Skip(2.0);
+    engine.Step();
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.25f);
+    EXPECT_EQ(std::ranges::count(Probe::journal->calls, "A.Step"), 12);
+}
+
+TEST_F(SceneTest, ASecondLaunchStartsAfreshWithTheSameRandomNumbers) {
+    const float firstDraw = Random::Value();
+    const auto probe = CreatePersistent<Probe>("A");
+    probe->Answer(100);
+    engine.Run(1s);
+
+    Launch();
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(Probe::TakeCalls(), "");
+    EXPECT_EQ(Time::Frame(), 0);
+    EXPECT_EQ(RunningJobCount(), 0);
+    EXPECT_EQ(Random::Value(), firstDraw);
+}
