@@ -26,7 +26,8 @@ TEST(RandomTest, IntegerRangesCoverAllButTheirUpperEnd) {
 TEST(NumberTextTest, RoundsHalvesAwayFromZeroAndDropsTrailingZeros) {
     EXPECT_THAT((std::array{FixedText(2.5, 0), FixedText(-0.25, 1), FixedText(-0.01, 1), FixedText(2.04, 1)}),
                 ElementsAre("3", "-0.3", "0.0", "2.0"));
-    EXPECT_THAT((std::array{FloatText(5.0f), FloatText(5.1f), FloatText(1.0f / 3)}), ElementsAre("5", "5.1", "0.3333333"));
+    EXPECT_THAT((std::array{FloatText(5.0f), FloatText(5.1f), FloatText(1.0f / 3)}),
+                ElementsAre("5", "5.1", "0.3333333"));
 }
 
 TEST(EventTest, CallsThoseSubscribedWhenTheRaiseBegan) {

@@ -17,7 +17,8 @@ TEST_F(SceneTest, ComponentsLiveInOrderParentsFirst) {
     Destroy(root);
     EXPECT_TRUE(root);
     engine.Step();
-    EXPECT_EQ(Probe::TakeCalls(), "A.Step B.Step A.Update B.Update A.Late B.Late A.Disable B.Disable A.Destroy B.Destroy");
+    EXPECT_EQ(Probe::TakeCalls(),
+              "A.Step B.Step A.Update B.Update A.Late B.Late A.Disable B.Disable A.Destroy B.Destroy");
     EXPECT_FALSE(root);
 }
 

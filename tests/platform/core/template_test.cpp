@@ -56,7 +56,8 @@ TEST_F(TemplateTest, AMistakeIsOneErrorThatNamesItsPlaceAndBuildsNothing) {
         {R"("from": "Pair", "overrides": {"Outer": {}})", "\"Outer\""},
     };
     for (const auto& [mistake, clue] : cases) {
-        engine.WriteAsset("Bad.json", R"({"components": [{"type": "Probe"}], "children": [{"name": "Kid", )" + mistake + "}]}");
+        engine.WriteAsset("Bad.json",
+                          R"({"components": [{"type": "Probe"}], "children": [{"name": "Kid", )" + mistake + "}]}");
         EXPECT_FALSE(Instantiate("Bad"));
         EXPECT_THAT(engine.TakeErrors(), ElementsAre(AllOf(HasSubstr("Bad:"), HasSubstr("Kid"), HasSubstr(clue))));
     }
