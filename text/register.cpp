@@ -1,7 +1,9 @@
 #include "text/register.h"
 
+#include "text/text.h"
+
 namespace Quorvane {
 
-void RegisterText([[maybe_unused]] Platform::Registry& registry) {}
+void RegisterText(Platform::Registry& registry) { registry.AddComponent<UI::Text>(); }
 
 }  // namespace Quorvane

@@ -8,12 +8,17 @@
 
 namespace Platform {
 
+class Data;
+
 /// A colour of one byte a channel, as vertices and pixels hold it. White unless set.
 struct Color32 {
     std::uint8_t r = 255;
     std::uint8_t g = 255;
     std::uint8_t b = 255;
     std::uint8_t a = 255;
+
+    /// In data it is written as a `Color` is.
+    static Color32 FromData(const Data& data);
 
     /// Clamps each channel and rounds it to the nearest byte, halves to even.
     static Color32 From(const Color& color) {
