@@ -46,7 +46,8 @@ public:
     static void Describe(Platform::Fields<Text>& fields);
 
     static std::vector<Platform::Asset<Platform::Font>> AvailableFonts();
-    static std::vector<Platform::Asset<Platform::Material>> GetMaterialList(const Platform::Asset<Platform::Font>& font);
+    static std::vector<Platform::Asset<Platform::Material>> GetMaterialList(
+        const Platform::Asset<Platform::Font>& font);
 
     /// UTF-8, with markup.
     const std::string& Value() const { return _text; }
@@ -227,7 +228,8 @@ private:
     float MaxWidthLine() const;
     float GetTextHeight(std::u16string_view text, float factor) const;
     std::span<const float> GetMaxFontSizeInLines(std::u16string_view text) const;
-    float CalculateCharacterPosition(float baseline, std::span<const float> sizes, std::size_t line, float factor) const;
+    float CalculateCharacterPosition(float baseline, std::span<const float> sizes, std::size_t line,
+                                     float factor) const;
     float QuadBottom(const TextInfo& record, float baseline, float lineSize, float factor) const;
     float FontLineHeight() const;
     float FontAscent() const;

@@ -29,8 +29,8 @@ void Text::EffectMesh::Clear() {
     triangles.clear();
 }
 
-void Text::EffectMesh::AddGlyph(std::span<const Vector3> corners, const Vector3& shift, std::span<const Vector2> cornerUvs,
-                                Color32 color) {
+void Text::EffectMesh::AddGlyph(std::span<const Vector3> corners, const Vector3& shift,
+                                std::span<const Vector2> cornerUvs, Color32 color) {
     for (const int corner : QuadTriangles) triangles.push_back(static_cast<int>(vertices.size()) + corner);
     for (const Vector3& corner : corners) vertices.push_back(Finite(corner + shift));
     uvs.insert(uvs.end(), cornerUvs.begin(), cornerUvs.end());
@@ -94,7 +94,8 @@ void Text::DrawOutlineMesh() {
         if (index == _outlineObjects.size()) _outlineObjects.push_back(NewEffectObject("Outline"));
         MeshObject& copy = _outlineObjects[index];
         if (!copy.Exists()) copy = NewEffectObject("Outline");
-        Show(copy, _outlineMesh, Platform::WithZ(OutlineDirections[index] * _outlineData.Offset, 0.0f) + _outlineData.Position);
+        Show(copy, _outlineMesh,
+             Platform::WithZ(OutlineDirections[index] * _outlineData.Offset, 0.0f) + _outlineData.Position);
     }
 }
 

@@ -15,7 +15,9 @@ constexpr int MaxWrapRestarts = 12;
 /// By how much a length must shrink to fit its room.
 float FitFactor(float room, float length) { return length > room ? room / length : 1.0f; }
 
-bool EndsLine(std::u16string_view text, std::size_t index) { return text[index] == LineFeed || index + 1 == text.size(); }
+bool EndsLine(std::u16string_view text, std::size_t index) {
+    return text[index] == LineFeed || index + 1 == text.size();
+}
 
 /// -1, 0 or 1 on each axis: towards which side of the box the text is aligned.
 Vector2 SideOf(TextAnchor anchor) {
@@ -58,7 +60,8 @@ std::span<const float> Text::GetMaxFontSizeInLines(std::u16string_view text) con
 }
 
 /// The baseline of the line after `line`.
-float Text::CalculateCharacterPosition(float baseline, std::span<const float> sizes, std::size_t line, float factor) const {
+float Text::CalculateCharacterPosition(float baseline, std::span<const float> sizes, std::size_t line,
+                                       float factor) const {
     const auto sizeOf = [&](std::size_t number) { return number < sizes.size() ? sizes[number] : _scale; };
     return baseline - FontAscent() * factor * sizeOf(line + 1) - FontDescent() * factor * sizeOf(line) -
            (_lineSpacing - 1.0f) * factor;
@@ -80,7 +83,8 @@ float Text::MaxWidthLine() const {
         }
         const TextInfo& record = _info[index];
         const bool beginsLine = index == 0 || _hyphenedText[index - 1] == LineFeed;
-        width += record.Advance(_characterSpacing, record.CharacterInfo.size, index + 1 == _hyphenedText.size(), beginsLine);
+        width +=
+            record.Advance(_characterSpacing, record.CharacterInfo.size, index + 1 == _hyphenedText.size(), beginsLine);
     }
     return std::max(widest, width);
 }

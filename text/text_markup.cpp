@@ -99,7 +99,8 @@ void Text::ParseText(std::u16string& text) {
 void Text::TakeEmoji(std::u16string& text, std::size_t index, TextInfo& style) {
     const std::u16string cluster(EmojiHelper::GetFirstEmoji(text, index));
     const EmojiTexture& texture = Emojis->try_emplace(cluster, cluster, _quality).first->second;
-    style.QuadData = _emojiQuads.emplace_back(std::make_unique<QuadData>(_emojiData.value_or(EmojisData{}), texture)).get();
+    style.QuadData =
+        _emojiQuads.emplace_back(std::make_unique<QuadData>(_emojiData.value_or(EmojisData{}), texture)).get();
     QuadEmojis->try_emplace(cluster, *style.QuadData);
 
     text.erase(index, cluster.size());
@@ -117,8 +118,9 @@ bool Text::TakeTag(std::u16string& text, std::size_t index, TextInfo& style) {
     const std::u16string_view tag = std::u16string_view(text).substr(index, close + 1 - index);
     const std::size_t equals = tag.find(u'=');
     const std::optional<std::u16string_view> replacement =
-        equals == tag.npos ? ApplyTag(tag, {}, style)
-                           : ApplyTag(tag.substr(0, equals + 1), tag.substr(equals + 1, tag.size() - equals - 2), style);
+        equals == tag.npos
+            ? ApplyTag(tag, {}, style)
+            : ApplyTag(tag.substr(0, equals + 1), tag.substr(equals + 1, tag.size() - equals - 2), style);
     if (replacement) text.replace(index, tag.size(), *replacement);
     return replacement.has_value();
 }

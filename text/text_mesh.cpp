@@ -101,7 +101,8 @@ void Text::SetGradient(const GradientData* gradient, std::size_t index) {
     }
 
     const TextInfo& record = _info[index];
-    const double start = gradient->ScrollSpeed - (gradient->Animated ? Platform::Time::Now() * gradient->AnimationSpeed : 0.0);
+    const double start =
+        gradient->ScrollSpeed - (gradient->Animated ? Platform::Time::Now() * gradient->AnimationSpeed : 0.0);
     const auto colorAt = [&](float place) {
         const Platform::Color color =
             gradient->Gradient.Evaluate(Repeat(start + place * gradient->GradientSpread / record.Size()));
@@ -115,7 +116,9 @@ void Text::SetGradient(const GradientData* gradient, std::size_t index) {
     }
 }
 
-void Text::SetColor(std::size_t firstSlot, Color32 color) { SetColor(firstSlot, firstSlot + SlotsPerCharacter - 1, color); }
+void Text::SetColor(std::size_t firstSlot, Color32 color) {
+    SetColor(firstSlot, firstSlot + SlotsPerCharacter - 1, color);
+}
 
 void Text::SetColor(std::size_t firstSlot, std::size_t lastSlot, Color32 color) {
     for (std::size_t slot = firstSlot; slot <= lastSlot; ++slot) _endCol[slot] = color;

@@ -42,7 +42,7 @@ struct OutlineData {
     static void Describe(Platform::Fields<OutlineData>& fields);
 
     Platform::Color Color = Platform::Colors::Black;
-    float Offset = 0.025f;                           // local units from the glyphs to each copy
+    float Offset = 0.025f;                          // local units from the glyphs to each copy
     Platform::Vector3 Position{0.0f, 0.0f, 0.02f};  // shifts every copy
 };
 
