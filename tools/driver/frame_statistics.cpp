@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/render/graphics.h"
 #include "tools/driver/allocation_count.h"
 
 namespace Drive {
@@ -18,23 +19,17 @@ double Rounded(double value) { return std::round(value * 1e4) / 1e4; }
 }  // namespace
 
 void FrameStatistics::BeginFrame() {
-    _frameDrawMs = 0.0;
     _allocationsAtStart = AllocationCount();
     _frameStart = Clock::now();
-}
-
-void FrameStatistics::BeginDrawing() { _drawStart = Clock::now(); }
-
-void FrameStatistics::EndDrawing(int drawCalls) {
-    _frameDrawMs = MillisecondsSince(_drawStart);
-    _maxDrawCalls = std::max(_maxDrawCalls, drawCalls);
 }
 
 void FrameStatistics::EndFrame() {
     const double frameMs = MillisecondsSince(_frameStart);
     _allocations += AllocationCount() - _allocationsAtStart;
-    _drawMs += _frameDrawMs;
-    _simulationMs.push_back(static_cast<float>(frameMs - _frameDrawMs));
+    const Platform::DrawStatistics& drawing = Platform::Graphics::Statistics();
+    _maxDrawCalls = std::max(_maxDrawCalls, drawing.drawCalls);
+    _drawMs += drawing.milliseconds;
+    _simulationMs.push_back(static_cast<float>(frameMs - drawing.milliseconds));
 }
 
 void FrameStatistics::Report(Platform::Data& report) {

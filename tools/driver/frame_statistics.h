@@ -12,8 +12,6 @@ namespace Drive {
 class FrameStatistics {
 public:
     void BeginFrame();
-    void BeginDrawing();
-    void EndDrawing(int drawCalls);
     void EndFrame();
 
     /// Adds the figures for the frames since the last report to a JSON object, and starts afresh.
@@ -23,8 +21,6 @@ private:
     using Clock = std::chrono::steady_clock;
 
     Clock::time_point _frameStart;
-    Clock::time_point _drawStart;
-    double _frameDrawMs = 0.0;
     std::uint64_t _allocationsAtStart = 0;
 
     std::vector<float> _simulationMs;

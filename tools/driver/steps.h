@@ -7,4 +7,7 @@ namespace Drive {
 /// wait, pref, stats
 void AddCoreSteps(Vocabulary& steps);
 
+/// screenshot
+void AddDrawingSteps(Vocabulary& steps);
+
 }  // namespace Drive
