@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,16 @@ bool RendersInSoftware() {
     const std::string_view renderer = name ? name : "";
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
                                [&](const char* mark) { return renderer.find(mark) != std::string_view::npos; });
+}
+
+/// A software renderer allocates and frees megabytes in every frame. Left alone, the C library hands them back to the
+/// system each time, and faulting them in again takes as long as the drawing itself.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 24 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
+#endif
 }
 
 /// Without a display SDL settles for a driver that shows nothing. That is only right when it was asked for.
@@ -83,6 +94,7 @@ bool GlSurface::Create(const char* title, int width, int height, Uint32 flags, i
                                flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (_context) _isSoftware = RendersInSoftware();
+    if (_isSoftware) KeepFreedMemory();
     return _context != nullptr;
 }
 
