@@ -72,8 +72,12 @@ bool Crowd::HeadFor(int slot, const NavPoint& goal) {
     dtCrowdAgent& member = *_crowd->getEditableAgent(slot);
     if (member.state != DT_CROWDAGENT_STATE_WALKING) return false;
 
+    // An obstacle may have rebuilt the member's tile since the last update.
+    std::optional<NavPoint> start = NavPoint{member.corridor.getFirstPoly(), Position(slot)};
+    if (!_mesh.Polygons().isValidPolyRef(start->polygon)) start = _mesh.Nearest(start->position, LargestRadius);
+
     NavMesh::Path path;
-    const int length = _mesh.FindPath({member.corridor.getFirstPoly(), Position(slot)}, goal, path);
+    const int length = start ? _mesh.FindPath(*start, goal, path) : 0;
     if (length == 0) return false;
 
     const dtPolyRef last = path[length - 1];
