@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""Exports the models, and the pictures and templates made from them, to assets/.
+
+With arguments, exports only the groups that they name.
+"""
+
+import io
+import json
+import sys
+from pathlib import Path
+
+import menu
+import props
+import templates
+from clips import CLIPS, sample_clip
+from coliseum import coliseum
+from dungeon import dungeon
+from heroes import HEROES, build_hero
+from kit.atlas import pack
+from kit.glb import Glb
+from particle_sprites import LARGE, particle_sprites
+from portraits import hero_portrait, weapon_icon
+from skeleton import SKELETON
+from weapons import WEAPONS, build_weapon
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+ATLAS_WIDTH = 1056
+
+
+def write(path, content):
+    file = ASSETS / path
+    if not file.exists() or file.read_bytes() != content:
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_bytes(content)
+        print("wrote", path)
+
+
+def write_model(path, meshes, lit=True, skeleton=None):
+    model = Glb().add_skeleton(skeleton) if skeleton else Glb()
+    for name, mesh in meshes.items():
+        model.add_mesh(name, mesh, lit)
+    write(f"Models/{path}.glb", model.to_bytes())
+
+
+def write_atlas(name, image, description):
+    png = io.BytesIO()
+    image.save(png, "PNG", optimize=True)
+    write(f"Sprites/{name}.png", png.getvalue())
+    sprites = ",\n".join(f'  "{sprite}": {json.dumps(entry)}' for sprite, entry in description["sprites"].items())
+    head = json.dumps({**description, "sprites": {}})[:-2]
+    write(f"Sprites/{name}.json", f"{head}\n{sprites}\n}}}}\n".encode())
+
+
+def export_fighters():
+    pictures = {}
+    for name in HEROES:
+        body = build_hero(name)
+        write_model(f"Heroes/{name}", {name: body}, skeleton=SKELETON)
+        pictures[name] = hero_portrait(body)
+    for name in WEAPONS:
+        weapon = build_weapon(name)
+        write_model(f"Weapons/{name}", {name: weapon})
+        pictures[name] = weapon_icon(weapon)
+    write_atlas("Portraits", *pack(pictures, ATLAS_WIDTH, pixels_per_unit=40))
+
+
+def export_clips():
+    model = Glb().add_skeleton(SKELETON)
+    for name in CLIPS:
+        model.add_clip(name, *sample_clip(name))
+    write("Models/Heroes/Clips.glb", model.to_bytes())
+
+
+def export_props():
+    write_model("Props/Chest", {"Body": props.chest(), "Lid": props.chest_lid()})
+    write_model("Props/Crown", {"Crown": props.crown()})
+    write_model("Props/PickUpSpot", {"PickUpSpot": props.pick_up_spot()})
+    write_model("Props/PickUps", {name: build().scale(props.PICK_UP_SCALE) for name, build in props.PICK_UPS.items()})
+
+
+def export_arena(name, arena):
+    arena.check()
+    chunks = {f"Chunk{index}": chunk for index, chunk in enumerate(arena.bake())}
+    write_model(f"Scenery/{name}", chunks, lit=False)
+    write(f"Scenery/{name}.json", templates.to_text(templates.arena_template(name, arena, chunks)).encode())
+
+
+def export_menu():
+    write_model("Scenery/MenuStage", {"Backdrop": menu.backdrop(), "Pedestal": menu.pedestal()}, lit=False)
+    write("Scenery/MenuStage.json", templates.to_text(templates.menu_template()).encode())
+
+
+def export_particles():
+    write_atlas("Particles", *pack(particle_sprites(), ATLAS_WIDTH, LARGE, background=(255, 255, 255, 0)))
+
+
+GROUPS = {
+    "fighters": export_fighters,
+    "clips": export_clips,
+    "props": export_props,
+    "dungeon": lambda: export_arena("Dungeon", dungeon()),
+    "coliseum": lambda: export_arena("Coliseum", coliseum()),
+    "menu": export_menu,
+    "particles": export_particles,
+}
+
+if __name__ == "__main__":
+    unknown = [group for group in sys.argv[1:] if group not in GROUPS]
+    if unknown:
+        sys.exit(f"unknown group {unknown[0]}; the groups are {', '.join(GROUPS)}")
+    for group in sys.argv[1:] or GROUPS:
+        GROUPS[group]()

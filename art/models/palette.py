@@ -1,0 +1,13 @@
+"""The colours of materials that many models share."""
+
+INK = "#241a33"
+WHITE = "#fffaf0"
+GOLD, DARK_GOLD, PALE_GOLD = "#ffc533", "#d98a1c", "#ffe98f"
+STEEL, DARK_STEEL, BRIGHT_STEEL = "#b4c4dc", "#66738f", "#f2f8ff"
+IRON = "#4a4d63"
+BRONZE = "#e0973f"
+WOOD, DARK_WOOD, PALE_WOOD = "#a8662f", "#6b3d22", "#d49a56"
+LEATHER, DARK_LEATHER = "#8f5230", "#523023"
+BONE = "#f5e8c8"
+RED, DARK_RED = "#ea3a3a", "#9e1f33"
+BLUE, DARK_BLUE = "#2f74e8", "#21409c"
