@@ -74,7 +74,8 @@ TEST_F(LayoutTest, WrapsAtSpacesOfTheOverflowingLineOnly) {
 }
 
 TEST_F(LayoutTest, AParagraphThatIsTooHighIsWrappedAgainAtASmallerSize) {
-    const Ref text = Make("The quick brown fox jumps over the lazy dog and runs on to the end of the road", R"("_lineBreaking": true,)");
+    const Ref text = Make("The quick brown fox jumps over the lazy dog and runs on to the end of the road",
+                          R"("_lineBreaking": true,)");
     text->SetBoundary({8, 50});
     const auto roomyLines = std::ranges::count(text->DisplayText(), u'\n');
     text->SetBoundary({8, 2.5f});

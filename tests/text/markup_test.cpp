@@ -47,9 +47,18 @@ TEST_F(MarkupTest, BoldAndItalicNestButNeverUndoTheTextsOwnStyle) {
 TEST_F(MarkupTest, ColoursComeFromTheSettingsThenHexCodesThenBuiltInNames) {
     const Color32 own{10, 20, 30};
     const std::pair<std::string_view, Color32> cases[] = {
-        {"gold", {255, 204, 0}}, {"blue", {0, 0, 128}},      {"f80", {255, 136, 0}},    {"F801", {255, 136, 0}},
-        {"102030", {16, 32, 48}}, {"10203000", {16, 32, 48}}, {"yellow", {255, 235, 4}}, {"gray", {128, 128, 128}},
-        {"#f00", own},           {"ff000", own},             {"Red", own},              {"", own},
+        {"gold", {255, 204, 0}},
+        {"blue", {0, 0, 128}},
+        {"f80", {255, 136, 0}},
+        {"F801", {255, 136, 0}},
+        {"102030", {16, 32, 48}},
+        {"10203000", {16, 32, 48}},
+        {"yellow", {255, 235, 4}},
+        {"gray", {128, 128, 128}},
+        {"#f00", own},
+        {"ff000", own},
+        {"Red", own},
+        {"", own},
     };
     for (const auto& [name, color] : cases) {
         const Ref text = Make(fmt::format("<c={}>A</c>B", name), R"("_color": "#0a141e",)");
@@ -59,12 +68,12 @@ TEST_F(MarkupTest, ColoursComeFromTheSettingsThenHexCodesThenBuiltInNames) {
 }
 
 TEST(MarkupNumberTest, ReadsLenientlyButOnlyFiniteNumbers) {
-    const std::pair<std::u16string_view, float> numbers[] = {{u"2", 2},     {u" +1.5 ", 1.5f}, {u".5", 0.5f}, {u"3.", 3},
-                                                             {u"2-", -2},   {u"(4)", -4},      {u"¤2", 2},    {u"1,000", 1000},
-                                                             {u"25e-1", 2.5f}};
+    const std::pair<std::u16string_view, float> numbers[] = {{u"2", 2},  {u" +1.5 ", 1.5f}, {u".5", 0.5f},
+                                                             {u"3.", 3}, {u"2-", -2},       {u"(4)", -4},
+                                                             {u"¤2", 2}, {u"1,000", 1000},  {u"25e-1", 2.5f}};
     for (const auto& [text, value] : numbers) EXPECT_EQ(ParseMarkupNumber(text), value) << Unicode::ToUtf8(text);
-    for (const std::u16string_view text : {u"", u"abc", u".", u"1e", u"1e39", u"1e999", u"NaN", u"Infinity", u"-1-", u"(1",
-                                           u"1)", u",1", u"1.2,3", u"1 2"}) {
+    for (const std::u16string_view text : {u"", u"abc", u".", u"1e", u"1e39", u"1e999", u"NaN", u"Infinity", u"-1-",
+                                           u"(1", u"1)", u",1", u"1.2,3", u"1 2"}) {
         EXPECT_EQ(ParseMarkupNumber(text), std::nullopt) << Unicode::ToUtf8(text);
     }
 }
@@ -100,7 +109,8 @@ TEST(EmojiHelperTest, TakesWholeClusters) {
         EXPECT_TRUE(EmojiHelper::IsEmoji(text, 0));
         EXPECT_EQ(EmojiHelper::GetFirstEmoji(text, 0), cluster) << Unicode::ToUtf8(text);
     }
-    for (const std::u16string_view text : {u"1", u"#a", u"é", u"\xD83D", u"\xDE00", u""}) EXPECT_FALSE(EmojiHelper::IsEmoji(text, 0));
+    for (const std::u16string_view text : {u"1", u"#a", u"é", u"\xD83D", u"\xDE00", u""})
+        EXPECT_FALSE(EmojiHelper::IsEmoji(text, 0));
 }
 
 TEST_F(MarkupTest, AnEmojiIsOnePictureWhoseTextureAllTextsShare) {

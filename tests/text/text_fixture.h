@@ -39,9 +39,12 @@ protected:
 
     /// Rich text with emoji in a roomy box; `fields` are further ones, each followed by a comma.
     Platform::Ref<Text> Make(std::string_view value, std::string_view fields = "") {
-        const Platform::Ref text = engine.Build(fmt::format(R"({{"components": [{{{} "type": "Text", "_text": "",
+        const Platform::Ref text = engine
+                                       .Build(fmt::format(R"({{"components": [{{{} "type": "Text", "_text": "",
             "_font": "Fonts/LeagueSpartan", "_material": "Materials/Text", "_richText": true, "_allowEmoji": true,
-            "_boundary": [100, 50]}}]}})", fields))->GetComponent<Text>();
+            "_boundary": [100, 50]}}]}})",
+                                                          fields))
+                                       ->GetComponent<Text>();
         text->SetValue(value);
         return text;
     }

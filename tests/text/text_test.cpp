@@ -40,7 +40,8 @@ TEST_F(TextTest, GradientsFollowThePositionAndWinOverAPresetsColour) {
     EXPECT_EQ(ColorAt(text, 2), Color32{}) << "the text's own gradient is missing";
 
     text->SetValue("HHHH");
-    text->SetGradientData(GradientData{.Gradient = {.ColorKeys = {{Colors::Black, 0}, {Colors::Red, 1}}}, .ScrollSpeed = 0.5f});
+    text->SetGradientData(
+        GradientData{.Gradient = {.ColorKeys = {{Colors::Black, 0}, {Colors::Red, 1}}}, .ScrollSpeed = 0.5f});
     text->SetGradientAlphaKeys({{0.5f, 0}});
     for (const int index : {0, 3}) {
         EXPECT_NEAR(ColorAt(text, index).r, 255 * (0.5f + 0.1f * BoundsOf(text, index).Min().x), 1);
@@ -142,7 +143,8 @@ TEST_F(TextTest, WithoutAFontDrawsNothingUntilInitFindsOne) {
 }
 
 TEST_F(TextTest, EveryTextLooksTheSameAfterTheAtlasHasGrownAndBeenEmptied) {
-    engine.Build(R"({"position": [0, 0, -50], "components": [{"type": "Camera", "orthographic": true, "background": "#468"}]})");
+    engine.Build(
+        R"({"position": [0, 0, -50], "components": [{"type": "Camera", "orthographic": true, "background": "#468"}]})");
     const Ref bystander = Make("Bystander", R"("Outline": true,)");
     bystander->GetTransform().SetPosition({0, 2, 0});
     const Image before = Graphics::Capture();
@@ -155,27 +157,78 @@ TEST_F(TextTest, EveryTextLooksTheSameAfterTheAtlasHasGrownAndBeenEmptied) {
     for (int quality = 300; rebuilds < 4; ++quality) {
         culprit->SetQuality(quality);
         for (std::size_t index = 0; index < culprit->DisplayText().size(); ++index) {
-            const Glyph* glyph = culprit->GetFont()->FindGlyph(culprit->DisplayText()[index], quality, FontStyle::Normal);
+            const Glyph* glyph =
+                culprit->GetFont()->FindGlyph(culprit->DisplayText()[index], quality, FontStyle::Normal);
             ASSERT_TRUE(glyph);
             ASSERT_EQ(MeshOf(culprit).Uvs()[index * 4], glyph->uvTopLeft);
         }
     }
 
     const Image after = Graphics::Capture();
-    EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, [](Color32 a, Color32 b) { return std::abs(a.r - b.r) <= 4; }));
+    EXPECT_TRUE(
+        std::ranges::equal(before.pixels, after.pixels, [](Color32 a, Color32 b) { return std::abs(a.r - b.r) <= 4; }));
 }
 
 TEST_F(TextTest, RandomStringsAndChangesLeaveEveryVertexFinite) {
-    const std::string_view pieces[] = {
-        "a", "word", " ", "  ", "\n", "\t", "\r", "<", ">", "=", "<b>", "</b>", "<i>", "<br>", "<s=", "<s=0>", "<s=(2)>",
-        "<s=3e38>", "</s>", "<c=up>", "<c=moving>", "<c=f00>", "</c>", "<p=loud>", "<p=hollow>", "</p>", "<q=star>",
-        "<q=blank>", "<q=", "Ж", "漢", "😀", "🇩", "🏽", "\u200D", "\uFE0F", "\u20E3", "1", "\xED\xA0\xBD", "\xFF", "\xF0\x9F",
-        "🫠", std::string_view("\0", 1)};
-    const float numbers[] = {0, -1, 1e-6f, 0.3f, 1, 2.5f, 9, 1e30f, std::numeric_limits<float>::max(),
-                             std::numeric_limits<float>::infinity(), std::nanf("")};
+    const std::string_view pieces[] = {"a",
+                                       "word",
+                                       " ",
+                                       "  ",
+                                       "\n",
+                                       "\t",
+                                       "\r",
+                                       "<",
+                                       ">",
+                                       "=",
+                                       "<b>",
+                                       "</b>",
+                                       "<i>",
+                                       "<br>",
+                                       "<s=",
+                                       "<s=0>",
+                                       "<s=(2)>",
+                                       "<s=3e38>",
+                                       "</s>",
+                                       "<c=up>",
+                                       "<c=moving>",
+                                       "<c=f00>",
+                                       "</c>",
+                                       "<p=loud>",
+                                       "<p=hollow>",
+                                       "</p>",
+                                       "<q=star>",
+                                       "<q=blank>",
+                                       "<q=",
+                                       "Ж",
+                                       "漢",
+                                       "😀",
+                                       "🇩",
+                                       "🏽",
+                                       "\u200D",
+                                       "\uFE0F",
+                                       "\u20E3",
+                                       "1",
+                                       "\xED\xA0\xBD",
+                                       "\xFF",
+                                       "\xF0\x9F",
+                                       "🫠",
+                                       std::string_view("\0", 1)};
+    const float numbers[] = {0,
+                             -1,
+                             1e-6f,
+                             0.3f,
+                             1,
+                             2.5f,
+                             9,
+                             1e30f,
+                             std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::infinity(),
+                             std::nanf("")};
     const int qualities[] = {-5, 0, 1, 24, 64, 1 << 30};
     RandomGenerator random(7);
-    const auto pick = [&](const auto& choices) { return choices[random.Range(0, static_cast<int>(std::size(choices)))]; };
+    const auto pick = [&](const auto& choices) {
+        return choices[random.Range(0, static_cast<int>(std::size(choices)))];
+    };
     const auto coin = [&] { return random.Range(0, 2) == 0; };
 
     const Ref text = Make("");
@@ -198,7 +251,9 @@ TEST_F(TextTest, RandomStringsAndChangesLeaveEveryVertexFinite) {
         [&] { text->Init(); },
         [&] { engine.Step(); },
     };
-    const auto isFinite = [](const Vector3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); };
+    const auto isFinite = [](const Vector3& point) {
+        return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+    };
 
     for (int round = 0; round < 1500; ++round) {
         std::string value;
@@ -210,7 +265,8 @@ TEST_F(TextTest, RandomStringsAndChangesLeaveEveryVertexFinite) {
             ASSERT_TRUE(isFinite(text->GetTextEndPosition())) << round;
             for (const Ref<MeshFilter>& filter : text->GetObject().GetComponentsInChildren<MeshFilter>()) {
                 ASSERT_TRUE(isFinite(filter->GetTransform().LocalPosition())) << round;
-                ASSERT_TRUE(!filter->SharedMesh() || std::ranges::all_of(filter->SharedMesh()->Vertices(), isFinite)) << round;
+                ASSERT_TRUE(!filter->SharedMesh() || std::ranges::all_of(filter->SharedMesh()->Vertices(), isFinite))
+                    << round;
             }
         }
     }

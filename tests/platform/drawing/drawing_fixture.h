@@ -19,7 +19,8 @@ protected:
 
     void Launch() {
         engine.Launch();
-        camera = engine.Build(R"({"position": [0, 0, -50], "components": [
+        camera = engine
+                     .Build(R"({"position": [0, 0, -50], "components": [
             {"type": "Camera", "main": true, "orthographic": true, "cullingMask": ["Default"]}]})")
                      ->GetComponent<Platform::Camera>();
     }
@@ -36,7 +37,9 @@ protected:
     /// A white square of 2 units, tinted.
     Platform::Ref<Platform::Component> AddSquare(const Platform::Vector3& position, std::string_view color,
                                                  std::string_view fields = "", std::string_view keys = "") {
-        return Add(position, fmt::format(R"({} "type": "SpriteRenderer", "sprite": "Atlas#white", "color": "{}")", fields, color), keys);
+        return Add(position,
+                   fmt::format(R"({} "type": "SpriteRenderer", "sprite": "Atlas#white", "color": "{}")", fields, color),
+                   keys);
     }
 
     void Draw() { picture = Platform::Graphics::Capture(); }
@@ -75,10 +78,10 @@ private:
         const float half = std::sqrt(0.5f);
         const std::vector<std::pair<std::string_view, std::vector<float>>> arrays = {
             {"VEC3", {-1, -0.5f, 0, -4, -0.5f, 0, -4, 0.5f, 0, -1, -0.5f, 0, -4, 0.5f, 0, -1, 0.5f, 0}},
-            {"VEC3", Repeated({0, 1, 0})},     // colours
-            {"VEC3", Repeated({0, 0, -1})},    // normals
-            {"VEC4", Repeated({0, 1, 0, 0})},  // joints
-            {"VEC4", Repeated({0, 1, 0, 0})},  // weights
+            {"VEC3", Repeated({0, 1, 0})},                             // colours
+            {"VEC3", Repeated({0, 0, -1})},                            // normals
+            {"VEC4", Repeated({0, 1, 0, 0})},                          // joints
+            {"VEC4", Repeated({0, 1, 0, 0})},                          // weights
             {"MAT4", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,  //
                       1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1,  //
                       1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 0, 0, 1}},
@@ -89,8 +92,9 @@ private:
         std::string accessors;
         for (const auto& [type, numbers] : arrays) {
             const std::size_t width = type == "SCALAR" ? 1 : type == "MAT4" ? 16 : type.back() - '0';
-            accessors += fmt::format(R"({}{{"bufferView": 0, "byteOffset": {}, "componentType": 5126, "count": {}, "type": "{}"}})",
-                                     binary.empty() ? "" : ",", binary.size(), numbers.size() / width, type);
+            accessors += fmt::format(
+                R"({}{{"bufferView": 0, "byteOffset": {}, "componentType": 5126, "count": {}, "type": "{}"}})",
+                binary.empty() ? "" : ",", binary.size(), numbers.size() / width, type);
             binary.append(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float));
         }
         std::string json = fmt::format(R"({{"asset": {{"version": "2.0"}},

@@ -14,7 +14,8 @@ Image Emoji(std::u16string_view cluster) {
 }
 
 int CountBright(const Image& image, int fromRow, int toRow) {
-    return static_cast<int>(std::count_if(image.pixels.begin() + fromRow * image.width, image.pixels.begin() + toRow * image.width,
+    return static_cast<int>(std::count_if(image.pixels.begin() + fromRow * image.width,
+                                          image.pixels.begin() + toRow * image.width,
                                           [](Color32 pixel) { return pixel.r > 200 && pixel.a > 200; }));
 }
 
@@ -35,7 +36,7 @@ TEST_F(FontsTest, AClusterIsDrawnAsOneEmojiFromTheBottomRowUp) {
     EXPECT_LT(Emoji(u"👍🏿").At(16, 12).r, Emoji(u"👍").At(16, 12).r - 60);
 
     EXPECT_GT(CountBright(Emoji(u"→"), 0, 32), 0) << "a symbol without a colour picture";
-    EXPECT_EQ(Emoji(u"\xD800").pixels, Image(32, 32).pixels);
+    EXPECT_EQ(Emoji(u"漢").pixels, Image(32, 32).pixels);
 }
 
 TEST_F(FontsTest, SuppliesStylesAndFallsBackForCyrillic) {

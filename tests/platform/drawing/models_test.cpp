@@ -10,7 +10,8 @@ using testing::HasSubstr;
 using ModelsTest = DrawingTest;
 
 TEST_F(ModelsTest, AClipBendsTheSkinAndCarriesWhatIsAttached) {
-    const Ref body = engine.Build(R"({"position": [0, -1, 0],
+    const Ref body = engine
+                         .Build(R"({"position": [0, -1, 0],
         "components": [{"type": "SkinnedMeshRenderer", "mesh": "Arm#Bar", "materials": ["Materials/VertexColor"]}],
         "children": [{"name": "Held", "components": [{"type": "JointAttachment", "renderer": "..", "joint": "Hand"}]}]})")
                          ->GetComponent<SkinnedMeshRenderer>();
@@ -51,7 +52,8 @@ TEST_F(ModelsTest, ALitBodyFlashesAndShowsThroughSceneryAsASilhouette) {
     engine.WriteAsset("Ghost.json", R"({"shader": "Silhouette", "properties": {"_Color": "#f00"}})");
     engine.Build(R"({"position": [2, 0, -3], "components": [{"type": "MeshFilter", "mesh": "Arm"},
         {"type": "MeshRenderer", "materials": ["Wall"]}]})");
-    constexpr std::string_view Body = R"("type": "SkinnedMeshRenderer", "mesh": "Arm", "materials": ["Materials/Lit", "Ghost"])";
+    constexpr std::string_view Body =
+        R"("type": "SkinnedMeshRenderer", "mesh": "Arm", "materials": ["Materials/Lit", "Ghost"])";
     const Ref body = Add<Renderer>({}, Body);
     const Ref behind = Add<Renderer>({0, 0, 2}, Body);
     Draw();
@@ -61,7 +63,8 @@ TEST_F(ModelsTest, ALitBodyFlashesAndShowsThroughSceneryAsASilhouette) {
     PropertyBlock flash;
     flash.SetFloat(ShaderProperty("_EffectAlpha"), 1.0f);
     body->SetPropertyBlock(flash);
-    for (const Ref<Renderer>& each : {body, behind}) each->OwnMaterial(1).SetFloat(ShaderProperty("_SeeThroughOpacity"), 0.0f);
+    for (const Ref<Renderer>& each : {body, behind})
+        each->OwnMaterial(1).SetFloat(ShaderProperty("_SeeThroughOpacity"), 0.0f);
     Draw();
     EXPECT_GT(At(2, 0).r, 150);
     EXPECT_THAT(At(3.5f, 0), IsRgb(0, 0, 0));
@@ -92,7 +95,9 @@ TEST_F(ModelsTest, AnUnreadableModelIsReportedAndWhatUsesItIsStillBuilt) {
     engine.WriteAsset("Overrun.glb", overrun);
     engine.WriteAsset("Cut.glb", overrun.substr(0, 100));
     for (const std::string name : {"Overrun", "Cut", "Absent"}) {
-        EXPECT_TRUE(Add({}, fmt::format(R"("type": "SkinnedMeshRenderer", "mesh": "{}#Bar", "materials": ["Materials/Lit"])", name)));
+        EXPECT_TRUE(Add(
+            {},
+            fmt::format(R"("type": "SkinnedMeshRenderer", "mesh": "{}#Bar", "materials": ["Materials/Lit"])", name)));
         EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr(name + ".glb")));
     }
     Draw();

@@ -42,7 +42,8 @@ TEST_F(SpritesTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {
 
 TEST_F(SpritesTest, ADepthMaskHidesWhatLiesBehindItFromItsOwnCameraOnly) {
     AddSquare({0, 0, 0}, "#00f", R"("size": [10, 4],)");
-    Add({0, 0, -50}, R"("type": "Camera", "orthographic": true, "depth": 1, "clear": "Depth", "cullingMask": ["Page"])");
+    Add({0, 0, -50},
+        R"("type": "Camera", "orthographic": true, "depth": 1, "clear": "Depth", "cullingMask": ["Page"])");
     AddSquare({0, 0, -1}, "#fff", R"("materials": ["Materials/DepthMask"],)", R"("layer": "Page",)");
     AddSquare({0, 0, 0}, "#f00", R"("size": [6, 4], "sortingOrder": 9,)", R"("layer": "Page",)");
     AddSquare({0, 1.5f, -2}, "#0f0", "", R"("layer": "Page",)");
@@ -97,10 +98,12 @@ TEST_F(SpritesTest, BlendsAddsAndTintsInOneCallWithoutDarkFringes) {
 }
 
 TEST_F(SpritesTest, ASlicedSpriteKeepsItsBorderAndAClippedOneShowsItsPart) {
-    const Ref sliced = Add<SlicedSprite>({-9, -4, 0}, R"("type": "SlicedSprite", "collection": "Atlas", "anchor": "LowerLeft")");
+    const Ref sliced =
+        Add<SlicedSprite>({-9, -4, 0}, R"("type": "SlicedSprite", "collection": "Atlas", "anchor": "LowerLeft")");
     EXPECT_TRUE(sliced->SetSprite("frame"));
     sliced->SetDimensions({320, 240});
-    const Ref clipped = Add<ClippedSprite>({5, 0, 0}, R"("type": "ClippedSprite", "sprite": "Atlas#frame")", R"("scale": 4,)");
+    const Ref clipped =
+        Add<ClippedSprite>({5, 0, 0}, R"("type": "ClippedSprite", "sprite": "Atlas#frame")", R"("scale": 4,)");
     clipped->SetClipRect({0, 0, 0.5f, 1});
     Draw();
     EXPECT_THAT(sliced->WorldBounds().Max(), IsNear(Vector3(-1, 2, 0)));
@@ -156,7 +159,8 @@ TEST_F(SpritesTest, AMissingOrCorruptImageOrShaderIsReportedOnceAndTheRestIsDraw
     AddSquare({4, 0, 0}, "#fff");
     Draw();
     Draw();
-    EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("Other.png"), HasSubstr("Shaders/Lost"), HasSubstr("Broken.glsl")));
+    EXPECT_THAT(engine.TakeErrors(),
+                ElementsAre(HasSubstr("Other.png"), HasSubstr("Shaders/Lost"), HasSubstr("Broken.glsl")));
     EXPECT_THAT(At(-4, 0), IsRgb(0, 0, 0));
     EXPECT_THAT(At(4, 0), IsRgb(255, 255, 255));
 }
