@@ -55,6 +55,10 @@ GlSurface::~GlSurface() {
 
 std::shared_ptr<GlSurface> GlSurface::OpenWindow(const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __linux__
+    // There is no Wayland without this folder, and its library would say so on standard error.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     std::shared_ptr<GlSurface> surface(new GlSurface(nullptr));
     if (FellBackToNoDisplay()) throw std::runtime_error(NoDisplay);
 
