@@ -8,6 +8,7 @@
 #include "platform/particles/transient_renderer.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
+#include "platform/services/ads.h"
 
 namespace Platform {
 
@@ -15,6 +16,7 @@ void RegisterPlatform(Registry& registry) {
     RegisterGraphics(registry);
     RegisterInput(registry);
     RegisterAudio(registry);
+    RegisterAds(registry);
     RegisterPhysics(registry);
     RegisterNavigation(registry);
     RegisterBehaviour(registry);

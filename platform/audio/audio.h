@@ -7,7 +7,7 @@ namespace Platform {
 class Registry;
 
 /// The mixer as a whole.
-namespace Audio {
+namespace AudioMixer {
 
 inline constexpr int LoopbackRate = 44100;
 
@@ -16,7 +16,7 @@ std::vector<float> TakeLoopbackSamples();
 
 int VoicesInUse();
 
-}  // namespace Audio
+}  // namespace AudioMixer
 
 void RegisterAudio(Registry& registry);
 

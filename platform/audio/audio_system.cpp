@@ -75,16 +75,16 @@ void AudioSystem::Mix() {
 }
 
 void AudioSystem::RenderLoopback() {
-    _loopbackFramesDue += static_cast<double>(Time::UnscaledDelta()) * Audio::LoopbackRate;
+    _loopbackFramesDue += static_cast<double>(Time::UnscaledDelta()) * AudioMixer::LoopbackRate;
     const auto frames = static_cast<std::size_t>(std::lround(_loopbackFramesDue));
     _loopbackFramesDue -= static_cast<double>(frames);
     _loopbackSamples.resize(_loopbackSamples.size() + 2 * frames);
     _mixer->Render(std::span(_loopbackSamples).last(2 * frames));
 }
 
-std::vector<float> Audio::TakeLoopbackSamples() { return audioSystem->TakeLoopbackSamples(); }
+std::vector<float> AudioMixer::TakeLoopbackSamples() { return audioSystem->TakeLoopbackSamples(); }
 
-int Audio::VoicesInUse() { return audioSystem->VoicesInUse(); }
+int AudioMixer::VoicesInUse() { return audioSystem->VoicesInUse(); }
 
 void RegisterAudio(Registry& registry) {
     registry.AddComponents<AudioSource, AudioListener>();

@@ -56,7 +56,7 @@ std::shared_ptr<Mixer> Mixer::OpenLoopback() {
                                            ALC_FORMAT_TYPE_SOFT,
                                            ALC_FLOAT_SOFT,
                                            ALC_FREQUENCY,
-                                           Audio::LoopbackRate,
+                                           AudioMixer::LoopbackRate,
                                            0};
     const MutedStandardError muted;
     const auto open = Extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");

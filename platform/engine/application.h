@@ -20,6 +20,9 @@ const std::string& Version();
 /// The folder for everything that is saved, without a trailing slash.
 const std::string& DataFolder();
 
+/// A folder of this name in the data folder is the engine's: the game must not remove it.
+inline constexpr std::string_view ReservedFolderName = "Engine";
+
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 

@@ -4,8 +4,10 @@
 #include <iterator>
 
 #include "app/game.h"
+#include "platform/services/analytics_log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "tools/driver/ad_viewer.h"
 
 using namespace Platform;
 
@@ -75,6 +77,12 @@ Driver::~Driver() {
 
 void Driver::Register(Registry& registry) {
     registry.OnStartup(StartupPhase::SubsystemRegistration, [this] { StorePreferences(_options.preferences); });
+    registry.OnStartup(StartupPhase::SubsystemRegistration, [this] {
+        AnalyticsLog::Recorded->Subscribe([this](std::string_view name, std::string_view parameters) {
+            Print(fmt::format("event {} {}", name, parameters));
+        });
+    });
+    registry.OnStage(Stage::Devices, &AdViewer::Update);
     Ravelmark::RegisterGame(registry);
 }
 

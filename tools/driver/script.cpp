@@ -17,6 +17,7 @@ Vocabulary AllSteps() {
     Vocabulary steps;
     AddCoreSteps(steps);
     AddDrawingSteps(steps);
+    AddDeviceSteps(steps);
     return steps;
 }
 

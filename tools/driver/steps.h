@@ -10,4 +10,7 @@ void AddCoreSteps(Vocabulary& steps);
 /// screenshot
 void AddDrawingSteps(Vocabulary& steps);
 
+/// touch, key, type, ad
+void AddDeviceSteps(Vocabulary& steps);
+
 }  // namespace Drive
