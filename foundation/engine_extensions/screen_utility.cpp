@@ -18,7 +18,7 @@ Corners ScreenUtility::SafeAreaCorners() {
     return {WithZ(_safeArea->Min() / Screen::Size(), 0.0f), WithZ(_safeArea->Max() / Screen::Size(), 0.0f)};
 }
 
-Rect ScreenUtility::GetSafeArea(const Quorvane::Resolution&) { return Screen::SafeArea(); }
+Rect ScreenUtility::GetSafeArea(const Platform::Resolution&) { return Screen::SafeArea(); }
 
 void ScreenUtility::CheckSize() {
     if (Resolution() == *_resolution) return;

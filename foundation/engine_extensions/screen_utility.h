@@ -3,17 +3,9 @@
 #include "platform/core/event.h"
 #include "platform/core/geometry.h"
 #include "platform/core/global.h"
+#include "platform/sprites/resolution.h"
 
 namespace Quorvane {
-
-/// A screen's size in pixels.
-struct Resolution {
-    int Width = 0;
-    int Height = 0;
-    int RefreshRate = 0;
-
-    bool operator==(const Resolution&) const = default;
-};
 
 /// Two corners of a rectangle in viewport units: 0 to 1 across the screen.
 struct Corners {
@@ -25,12 +17,12 @@ struct Corners {
 class ScreenUtility {
 public:
     /// Raised before the first frame is drawn, and before each one whose size differs from the last.
-    static inline Platform::Global<Platform::Event<const Quorvane::Resolution&>> ResolutionChanged;
+    static inline Platform::Global<Platform::Event<const Platform::Resolution&>> ResolutionChanged;
 
     /// Start-up hook, after the first scene has loaded.
     static void Init();
 
-    static Quorvane::Resolution Resolution();
+    static Platform::Resolution Resolution();
 
     /// As of the last change of size.
     static Platform::Rect SafeArea() { return *_safeArea; }
@@ -38,13 +30,13 @@ public:
 
     /// As the device reports it now.
     static Platform::Rect GetSafeAreaRect() { return GetSafeArea(Resolution()); }
-    static Platform::Rect GetSafeArea(const Quorvane::Resolution& resolution);
+    static Platform::Rect GetSafeArea(const Platform::Resolution& resolution);
 
 private:
     static void CheckSize();
 
     static inline Platform::Global<Platform::Rect> _safeArea;
-    static inline Platform::Global<Quorvane::Resolution> _resolution;
+    static inline Platform::Global<Platform::Resolution> _resolution;
 };
 
 }  // namespace Quorvane
