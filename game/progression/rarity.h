@@ -1,0 +1,3 @@
+#pragma once
+
+enum class Rarity { Common = 0, Rare = 1, Epic = 2, Legendary = 3 };
