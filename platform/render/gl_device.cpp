@@ -8,6 +8,9 @@ namespace Platform {
 
 namespace {
 
+/// A software renderer fills pixels on other threads, but only those of what it has been told to start on.
+constexpr int TrianglesPerFlush = 12000;
+
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
 void SetMatrices(GLint location, std::span<const Matrix4> matrices) {
@@ -63,7 +66,9 @@ GlDevice::GlDevice(GlContext context)
 
 void GlDevice::BeginFrame(Target target, int width, int height) {
     _size = {width, height};
-    if (target == Target::OffScreen) {
+    _target = target;
+    if (target != Target::Still) _probes.NextFrame();
+    if (target != Target::Window) {
         BindOffScreenTarget();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -72,6 +77,7 @@ void GlDevice::BeginFrame(Target target, int width, int height) {
     ClearColor(Colors::Black);
     ClearDepth();
     _statistics = {};
+    _trianglesAtLastFlush = 0;
 }
 
 void GlDevice::BindOffScreenTarget() {
@@ -113,37 +119,52 @@ void GlDevice::Draw(const DrawList& list, const Lights& lights) {
     ApplyClears(std::ranges::any_of(list.Calls(), NeedsDepthBuffer));
     UploadTriangles(list);
 
-    static constexpr Matrix4 Identity(1.0f);
     std::size_t streamOffset = 0;
     for (const DrawList::Call& call : list.Calls()) {
-        std::span<const Matrix4> matrices(&Identity, 1);
-        std::size_t indexCount = call.indices.size();
-        std::size_t indexOffset = std::exchange(streamOffset, streamOffset + indexCount * sizeof(std::uint32_t));
-        int influences = 0;
-        if (call.mesh) {
-            const GpuMesh& mesh = GpuMesh::Bind(*call.mesh, _context);
-            matrices = list.Matrices().subspan(call.firstMatrix, call.matrixCount);
-            indexCount = call.mesh->Triangles().size();
-            indexOffset = 0;
-            influences = matrices.size() > 1 ? mesh.influences : 0;
-        } else {
-            glBindVertexArray(_streamArray.Name());
+        const auto draw = [&] { DrawCall(list, call, streamOffset, lights); };
+        const bool seldomShows = call.mesh && call.material->GetShader().depthTest == DepthTest::Behind;
+        if (!seldomShows || _target == Target::Still) {
+            draw();
+        } else if (_probes.Begin(call.overrides, _context)) {
+            draw();
+            _probes.End();
         }
+        streamOffset += std::span(call.indices).size_bytes();
 
-        const Shader& shader = call.material->GetShader();
-        GpuProgram* program = GpuPrograms::Find(*shader.program, call.texture != nullptr, influences, _context);
-        if (!program) continue;
-        Use(*program, list.GetView(), lights);
-        if (program->model >= 0) SetMatrices(program->model, matrices);
-        SetProperties(*program, call);
-        if (call.texture) GpuTexture::Bind(*call.texture, _context);
-        ApplyState(shader, glm::determinant(glm::mat3(matrices.front())) < 0.0f);
-
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(indexOffset));
-        ++_statistics.drawCalls;
-        _statistics.triangles += static_cast<int>(indexCount / 3);
+        if (_context->IsSoftware() && _statistics.triangles - _trianglesAtLastFlush >= TrianglesPerFlush) {
+            glFlush();
+            _trianglesAtLastFlush = _statistics.triangles;
+        }
     }
+}
+
+void GlDevice::DrawCall(const DrawList& list, const DrawList::Call& call, std::size_t streamOffset, const Lights& lights) {
+    static constexpr Matrix4 Identity(1.0f);
+    std::span<const Matrix4> matrices(&Identity, 1);
+    std::size_t indexCount = call.indices.size();
+    int influences = 0;
+    if (call.mesh) {
+        GpuMesh& mesh = GpuMesh::Bind(*call.mesh, _context);
+        matrices = list.Matrices().subspan(call.firstMatrix, call.matrixCount);
+        indexCount = mesh.KeepVisibleClusters(*call.mesh, Frustum(list.GetView().viewProjection * matrices.front()));
+        influences = matrices.size() > 1 ? mesh.influences : 0;
+    } else {
+        glBindVertexArray(_streamArray.Name());
+    }
+
+    const Shader& shader = call.material->GetShader();
+    GpuProgram* program = GpuPrograms::Find(*shader.program, call.texture != nullptr, influences, _context);
+    if (!program || indexCount == 0) return;
+    Use(*program, list.GetView(), lights);
+    if (program->model >= 0) SetMatrices(program->model, matrices);
+    SetProperties(*program, call);
+    if (call.texture) GpuTexture::Bind(*call.texture, _context);
+    ApplyState(shader, glm::determinant(glm::mat3(matrices.front())) < 0.0f);
+
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(call.mesh ? 0 : streamOffset));
+    ++_statistics.drawCalls;
+    _statistics.triangles += static_cast<int>(indexCount / 3);
 }
 
 void GlDevice::UploadTriangles(const DrawList& list) {

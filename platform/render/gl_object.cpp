@@ -13,6 +13,7 @@ GlObject GlObject::Framebuffer(const GlContext& context) { return {context, glGe
 GlObject GlObject::Renderbuffer(const GlContext& context) {
     return {context, glGenRenderbuffers, glDeleteRenderbuffers};
 }
+GlObject GlObject::Query(const GlContext& context) { return {context, glGenQueries, glDeleteQueries}; }
 GlObject GlObject::Program(const GlContext& context) {
     return {context, [](GLsizei, GLuint* name) { *name = glCreateProgram(); },
             [](GLsizei, const GLuint* name) { glDeleteProgram(*name); }};

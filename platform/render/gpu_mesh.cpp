@@ -6,6 +6,9 @@ namespace Platform {
 
 namespace {
 
+constexpr std::size_t ClusterIndices = 16 * 3;
+constexpr std::size_t MinClusteredIndices = 1000 * 3;
+
 /// Lays the arrays of a mesh one after another in the bound vertex buffer.
 class AttributeWriter {
 public:
@@ -49,6 +52,21 @@ int CountInfluences(std::span<const JointWeights> vertices) {
     return influences;
 }
 
+std::span<const int> ClusterOf(const Mesh& mesh, std::size_t cluster) {
+    const std::span rest = mesh.Triangles().subspan(cluster * ClusterIndices);
+    return rest.first(std::min(ClusterIndices, rest.size()));
+}
+
+std::vector<Bounds> FindClusters(const Mesh& mesh) {
+    std::vector<Bounds> clusters;
+    while (clusters.size() * ClusterIndices < mesh.Triangles().size()) {
+        const std::span indices = ClusterOf(mesh, clusters.size());
+        Bounds& bounds = clusters.emplace_back(mesh.Vertices()[indices.front()]);
+        for (const int vertex : indices) bounds.Enclose(mesh.Vertices()[vertex]);
+    }
+    return clusters;
+}
+
 void Upload(const Mesh& mesh, GpuMesh& gpu) {
     const std::size_t bytes = mesh.Vertices().size_bytes() + mesh.Colors().size_bytes() + mesh.Uvs().size_bytes() +
                               mesh.Normals().size_bytes() + mesh.Weights().size_bytes();
@@ -74,7 +92,7 @@ void Upload(const Mesh& mesh, GpuMesh& gpu) {
 
 }  // namespace
 
-const GpuMesh& GpuMesh::Bind(const Mesh& mesh, const GlContext& context) {
+GpuMesh& GpuMesh::Bind(const Mesh& mesh, const GlContext& context) {
     const bool isNew = !mesh._gpu || mesh._gpu->vertexArray.IsLost();
     if (isNew) {
         mesh._gpu = std::make_shared<GpuMesh>(GlObject::VertexArray(context), GlObject::Buffer(context),
@@ -83,9 +101,26 @@ const GpuMesh& GpuMesh::Bind(const Mesh& mesh, const GlContext& context) {
     GpuMesh& gpu = *mesh._gpu;
     glBindVertexArray(gpu.vertexArray.Name());
     const std::pair versions{mesh.GeometryVersion(), mesh.ColorVersion()};
-    if (isNew || gpu.versions != versions) Upload(mesh, gpu);
-    gpu.versions = versions;
+    if (isNew || gpu.versions != versions) {
+        Upload(mesh, gpu);
+        gpu.versions = versions;
+        const bool isLarge = mesh.Triangles().size() >= MinClusteredIndices;
+        gpu.clusters = context->IsSoftware() && gpu.influences == 0 && isLarge ? FindClusters(mesh) : std::vector<Bounds>();
+    }
     return gpu;
+}
+
+std::size_t GpuMesh::KeepVisibleClusters(const Mesh& mesh, const Frustum& frustum) {
+    if (clusters.empty()) return mesh.Triangles().size();
+    visibleIndices.clear();
+    visibleIndices.reserve(mesh.Triangles().size());
+    for (std::size_t cluster = 0; cluster < clusters.size(); ++cluster) {
+        if (!frustum.Touches(clusters[cluster])) continue;
+        const std::span run = ClusterOf(mesh, cluster);
+        visibleIndices.insert(visibleIndices.end(), run.begin(), run.end());
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(visibleIndices).size_bytes(), visibleIndices.data(), GL_STREAM_DRAW);
+    return visibleIndices.size();
 }
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/render/frustum.h"
 #include "platform/render/mesh.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
@@ -24,6 +25,7 @@ public:
     static GlObject Texture(const GlContext& context);
     static GlObject Framebuffer(const GlContext& context);
     static GlObject Renderbuffer(const GlContext& context);
+    static GlObject Query(const GlContext& context);
     static GlObject Program(const GlContext& context);
 
     GlObject() = default;
@@ -57,13 +59,21 @@ struct GpuTexture {
 
 struct GpuMesh {
     /// Binds the mesh's vertex array, uploading the mesh if it has changed.
-    static const GpuMesh& Bind(const Mesh& mesh, const GlContext& context);
+    static GpuMesh& Bind(const Mesh& mesh, const GlContext& context);
+
+    /// Leaves the bound mesh's index buffer with the clusters that are in view, and returns how many indices that is.
+    /// A software renderer pays for every triangle that it is given, on screen or not.
+    std::size_t KeepVisibleClusters(const Mesh& mesh, const Frustum& frustum);
 
     GlObject vertexArray;
     GlObject vertices;
     GlObject indices;
     std::pair<std::uint32_t, std::uint32_t> versions;
     int influences = 0;  // the most joints that move any one vertex
+
+    // Only for a large rigid mesh on a software renderer.
+    std::vector<Bounds> clusters;  // each around a run of triangles
+    std::vector<int> visibleIndices;
 };
 
 /// One linked variant of a `ShaderProgram`.

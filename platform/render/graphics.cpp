@@ -53,7 +53,7 @@ public:
 
     Image Capture() {
         if (!_device) _device.emplace(GlSurface::OpenOffScreen());
-        Draw(GlDevice::Target::OffScreen);
+        Draw(GlDevice::Target::Still);
         return _device->ReadPixels();
     }
 

@@ -70,6 +70,47 @@ TEST_F(ModelsTest, ALitBodyFlashesAndShowsThroughSceneryAsASilhouette) {
     EXPECT_THAT(At(3.5f, 0), IsRgb(0, 0, 0));
 }
 
+TEST_F(ModelsTest, ASilhouetteIsSeldomDrawnInTheOpenAndInEveryFrameBehindAWall) {
+    engine.options.display = DisplayMode::Offscreen;
+    Launch();
+    Add({}, R"("type": "SkinnedMeshRenderer", "mesh": "Arm", "materials": ["Materials/Lit", "Materials/Silhouette"])");
+    const Ref wall = Add({0, 3, -3}, R"("type": "SkinnedMeshRenderer", "mesh": "Arm", "materials": ["Materials/VertexColor"])");
+    const auto silhouettesInTenFrames = [&] {
+        engine.Step(6);
+        int count = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            engine.Step();
+            count += Graphics::Statistics().drawCalls - 2;
+        }
+        return count;
+    };
+    EXPECT_LT(silhouettesInTenFrames(), 4);
+    wall->GetTransform().SetPosition({0, 0, -3});
+    EXPECT_EQ(silhouettesInTenFrames(), 10);
+}
+
+TEST_F(ModelsTest, ALargeMeshFillsTheScreenWhereverTheCameraIs) {
+    constexpr int Columns = 2000;
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (int column = 0; column < Columns; ++column) {
+        vertices.insert(vertices.end(), {Vector3(column, -9, 0), Vector3(column, 9, 0)});
+        if (column == 0) continue;
+        for (const int corner : {-2, -1, 1, -2, 1, 0}) triangles.push_back(column * 2 + corner);
+    }
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles);
+    engine.Build(R"({"position": [-500, 0, 0], "scale": [0.5, 1, 1], "components": [{"type": "MeshFilter"},
+        {"type": "MeshRenderer", "materials": ["Materials/VertexColor"]}]})")->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+
+    for (const float x : {-489.0f, 3.3f, 489.0f}) {
+        camera->GetTransform().SetPosition({x, 0, -50});
+        Draw();
+        EXPECT_EQ(std::ranges::count(picture.pixels, Color32{}), 200 * 100) << x;
+    }
+}
+
 TEST_F(ModelsTest, APerspectiveCameraMapsPointsToWhereItDrawsThem) {
     camera->SetOrthographic(false);
     camera->GetTransform().SetPosition({-3, 6, -8});
