@@ -138,7 +138,8 @@ void GlDevice::Draw(const DrawList& list, const Lights& lights) {
     }
 }
 
-void GlDevice::DrawCall(const DrawList& list, const DrawList::Call& call, std::size_t streamOffset, const Lights& lights) {
+void GlDevice::DrawCall(const DrawList& list, const DrawList::Call& call, std::size_t streamOffset,
+                        const Lights& lights) {
     static constexpr Matrix4 Identity(1.0f);
     std::span<const Matrix4> matrices(&Identity, 1);
     std::size_t indexCount = call.indices.size();

@@ -105,7 +105,8 @@ GpuMesh& GpuMesh::Bind(const Mesh& mesh, const GlContext& context) {
         Upload(mesh, gpu);
         gpu.versions = versions;
         const bool isLarge = mesh.Triangles().size() >= MinClusteredIndices;
-        gpu.clusters = context->IsSoftware() && gpu.influences == 0 && isLarge ? FindClusters(mesh) : std::vector<Bounds>();
+        gpu.clusters =
+            context->IsSoftware() && gpu.influences == 0 && isLarge ? FindClusters(mesh) : std::vector<Bounds>();
     }
     return gpu;
 }
@@ -119,7 +120,8 @@ std::size_t GpuMesh::KeepVisibleClusters(const Mesh& mesh, const Frustum& frustu
         const std::span run = ClusterOf(mesh, cluster);
         visibleIndices.insert(visibleIndices.end(), run.begin(), run.end());
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(visibleIndices).size_bytes(), visibleIndices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(visibleIndices).size_bytes(), visibleIndices.data(),
+                 GL_STREAM_DRAW);
     return visibleIndices.size();
 }
 

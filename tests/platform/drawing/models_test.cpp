@@ -74,7 +74,8 @@ TEST_F(ModelsTest, ASilhouetteIsSeldomDrawnInTheOpenAndInEveryFrameBehindAWall) 
     engine.options.display = DisplayMode::Offscreen;
     Launch();
     Add({}, R"("type": "SkinnedMeshRenderer", "mesh": "Arm", "materials": ["Materials/Lit", "Materials/Silhouette"])");
-    const Ref wall = Add({0, 3, -3}, R"("type": "SkinnedMeshRenderer", "mesh": "Arm", "materials": ["Materials/VertexColor"])");
+    const Ref wall =
+        Add({0, 3, -3}, R"("type": "SkinnedMeshRenderer", "mesh": "Arm", "materials": ["Materials/VertexColor"])");
     const auto silhouettesInTenFrames = [&] {
         engine.Step(6);
         int count = 0;
@@ -101,8 +102,11 @@ TEST_F(ModelsTest, ALargeMeshFillsTheScreenWhereverTheCameraIs) {
     const auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices(vertices);
     mesh->SetTriangles(triangles);
-    engine.Build(R"({"position": [-500, 0, 0], "scale": [0.5, 1, 1], "components": [{"type": "MeshFilter"},
-        {"type": "MeshRenderer", "materials": ["Materials/VertexColor"]}]})")->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+    engine
+        .Build(R"({"position": [-500, 0, 0], "scale": [0.5, 1, 1], "components": [{"type": "MeshFilter"},
+        {"type": "MeshRenderer", "materials": ["Materials/VertexColor"]}]})")
+        ->GetComponent<MeshFilter>()
+        ->SetSharedMesh(mesh);
 
     for (const float x : {-489.0f, 3.3f, 489.0f}) {
         camera->GetTransform().SetPosition({x, 0, -50});
