@@ -10,7 +10,7 @@ from kit.maths import X, Z, heading, length, rotation, vector
 from kit.mesh import join
 
 COLLIDER_HEIGHT = 4  # far taller than a fighter, whatever the piece looks like
-CHUNK_EDGES = (-13, 0, 13)
+CHUNK_EDGES = (-21, -10.5, 0, 10.5, 21)
 RESPAWN_DISTANCE = 15  # a bot comes back farther than this from the player
 TRIANGLE_BUDGET = 58_000
 VIEW_DIRECTION = heading(0, -50)  # the match camera is orthographic and never turns
@@ -108,7 +108,7 @@ class Arena:
         seen = seen.keep(seen.area_vectors @ VIEW_DIRECTION < -1e-6)
 
         def importance(points):
-            return np.where(self.is_inside(points[..., X], points[..., Z]), 1, 0.12)
+            return np.where(self.is_inside(points[..., X], points[..., Z]), 1, 0.08)
 
         lit = bake_lighting(seen, Occluder(scenery, 0.1), self.lighting, TRIANGLE_BUDGET,
                             importance)
@@ -116,4 +116,4 @@ class Arena:
         lit = lit.keep(np.argsort(lit.centres @ VIEW_DIRECTION, kind="stable"))
         column, row = (np.digitize(lit.centres[:, axis], CHUNK_EDGES) for axis in (X, Z))
         side = len(CHUNK_EDGES) + 1
-        return [lit.keep(row * side + column == chunk) for chunk in range(side * side)]
+        return [lit.keep(row * side + column == chunk) for chunk in np.unique(row * side + column)]

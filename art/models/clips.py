@@ -48,10 +48,10 @@ def idle():
         return STANCE.but(
             hips=(0.012 * sin(sway), -0.04 + 0.016 * sin(breath), 0),
             torso=(3 - 2 * sin(breath - 40), 2 + 2 * sin(sway), 1.5 * sin(sway)),
-            head=(-7 + 2 * sin(breath - 100), -9 + 4 * sin(sway - 50), -2 * sin(sway - 30)),
+            head=(-10 + 2 * sin(breath - 100), -9 + 4 * sin(sway - 50), -2 * sin(sway - 30)),
             right_hand=(52, -42 + 4 * sin(breath - 60), 0.37),
             left_hand=(-58, -55 + 5 * sin(breath - 70), 0.38),
-            blade=(42, 46 + 4 * sin(breath - 110), 0),
+            blade=(50, 54 + 4 * sin(breath - 110), 0),
             cape=(3 + 3 * sin(sway), 4 * sin(sway - 80), 2 * sin(sway - 40)))
 
     return seconds, pose_at
@@ -72,10 +72,10 @@ def run():
             hips=(0.015 * sin(phase), -0.03 - 0.045 * sin(2 * phase - 20), 0.02),
             hips_turn=(4, -9 * swing, 3 * sin(phase)),
             torso=(13 + 3 * sin(2 * phase - 50), 22 * swing, -3 * sin(phase)),
-            head=(-17 + 3 * sin(2 * phase - 110), -11 * swing, 0),
+            head=(-25 + 3 * sin(2 * phase - 110), -11 * swing, 0),
             right_hand=(85 + 32 * swing, -38, 0.36),
             left_hand=(-85 + 68 * swing, -40 + 14 * swing, 0.33),
-            blade=(62 + 16 * cos(phase - 35), 40 + 9 * sin(2 * phase - 90), 0),
+            blade=(62 + 16 * cos(phase - 35), 48 + 9 * sin(2 * phase - 90), 0),
             right_foot=foot(0.13, phase), left_foot=foot(-0.13, phase + 180),
             cape=(24 + 6 * sin(2 * phase - 90), 16 + 15 * sin(2 * phase - 170), 6 * sin(phase - 60)))
 

@@ -44,6 +44,10 @@ def _lushness(x, z):
     return noise(x, z, 3.5, seed=6) * ramp(np.hypot(x, z), 4, 20)
 
 
+def _paving(x, z):
+    return noise(x, z, 3.6, seed=11)
+
+
 def _sand(arena):
     dice = arena.dice
     steps = np.arange(-23.1, 23.2, 1.1)
@@ -56,7 +60,7 @@ def _sand(arena):
     # What is left of the old paving shows through in patches.
     for cell in natural_cells(21, 21, 1.45, dice):
         x, z = cell.mean(axis=0)
-        if 6.6 < np.hypot(x, z) < 20.5 and noise(x, z, 3.6, seed=11) + dice.uniform(-0.1, 0.1) > 0.7:
+        if 6.6 < np.hypot(x, z) < 20.5 and _paving(x, z) + dice.uniform(-0.1, 0.1) > 0.7:
             stone = slab((cell - (x, z)) * 0.93 + (x, z), weathered("#dcc6a4", dice, 0.05), "#b88a58", dice,
                          depth=0.028, chipping=0)
             arena.decorate(stone)
@@ -122,7 +126,9 @@ def _bay(arena, index):
     for tier in range(TIERS + 1):
         near = STANDS_START + tier * TIER_DEPTH
         far = near + (TIER_DEPTH if tier < TIERS else 3.2)
-        section = [(near - 0.3 * (tier == 0), level - TIER_RISE), (near, level), (near + 0.25, level), (far, level)]
+        section = [(near, level - TIER_RISE), (near, level), (near + 0.25, level), (far, level)]
+        if tier == 0:
+            section[0] = (near - 0.6, level)  # tucked under the wall's coping
         if tier == TIERS:
             section.append((far, -0.1))
         rows = [[(side * z * spread / 2, y + rise(side) * (y > 0), z) for side in (-1, 0, 1)] for z, y in section]
@@ -131,7 +137,7 @@ def _bay(arena, index):
         if tier < TIERS:
             seats = np.linspace(-0.78, 0.78, 5) + dice.uniform(-0.06, 0.06, 5)
             crowd += [_spectator(dice).move(side * near * spread / 2, level + rise(side), near + 0.6)
-                      for side in seats if dice.rand() < 0.72]
+                      for side in seats if dice.rand() < 0.66]
             level += TIER_RISE
     parts.append(_awning(STANDS_END * spread * 0.94, team, 1.7).move(0, level, STANDS_END + 0.3))
     arena.decorate(join(parts), yaw=angle)
@@ -161,6 +167,9 @@ def _cover(arena):
     dice = arena.dice
     for angle, height, broken in [(45, 2.1, False), (135, 1.4, True), (225, 2.0, False), (315, 1.6, True)]:
         piece = column(height, MARBLE, TEAL, broken=broken)
+        if not broken:
+            bowl = lathe([(0.3, 0), (0.55, 0.25), (0, 0.25)], TERRACOTTA, 8, crease=0)
+            piece += (bowl + pieces.bush(0.36, "#5fbf45", dice).move(y=0.25)).move(y=height + 0.28)
         arena.place_round(piece, 8.2 * sin(angle), 8.2 * cos(angle), 45)
     for angle in (62, 122, 238, 298):
         wall = block_wall(4.6, "#cf7f52", dice, ruined=True)
@@ -191,7 +200,9 @@ def _litter(arena):
     arena.scatter(18, lambda: pieces.tuft(dice, "#8f9a3a", "#e0dc6a"),
                   lambda x, z: on_sand(x, z) and arena.clearance(x, z) < 0.6)
     arena.scatter(30, lambda: pieces.rubble("#d9b088", dice, 3, 0.55), on_sand)
-    arena.scatter(5, lambda: pieces.bones(dice), on_sand)
+    arena.scatter(4, lambda: pieces.bones(dice), on_sand)
+    arena.scatter(45, lambda: pieces.ripples(PALE_SAND, DARK_SAND, dice),
+                  lambda x, z: on_sand(x, z) and _paving(x, z) < 0.5 and _lushness(x, z) < 0.5)
 
 
 def coliseum():

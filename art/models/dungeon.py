@@ -150,7 +150,7 @@ def _cover(arena):
         piece = column(height, COVER_STONE, STONE, broken=broken)
         if not broken:
             piece += pieces.candles(dice).scale(1.2).move(y=height + 0.28)
-            arena.light((x, height + 1, z), vector(*TORCHLIGHT) * 0.6, 4.5)
+            arena.light((x, height + 1.6, z - 0.5), vector(*TORCHLIGHT) * 0.45, 6)
         arena.place_round(piece, x, z, 45)
     for x, z, yaw in [(-12.5, 14.5, 58), (12.5, 14.5, -58)]:
         arena.place_box(pieces.tomb(COVER_STONE), x, z, yaw)
@@ -175,7 +175,8 @@ def _litter(arena):
     def near_cover(x, z):
         return off_the_carpet(x, z) and arena.clearance(x, z) < 0.9
 
-    arena.scatter(11, lambda: pieces.bones(dice).glow(0.15), off_the_carpet)
+    arena.scatter(40, lambda: pieces.crack(GROUT, dice), off_the_carpet)
+    arena.scatter(9, lambda: pieces.bones(dice).glow(0.15), off_the_carpet)
     arena.scatter(30, lambda: pieces.rubble(STONE, dice, 3, 0.5), near_cover)
     arena.scatter(14, lambda: pieces.mushrooms("#5dffc8", dice).scale(0.7), near_cover)
     arena.scatter(26, lambda: pieces.tuft(dice, "#2f6b4a", "#7fc46a"),

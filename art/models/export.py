@@ -86,8 +86,9 @@ def export_arena(name, arena):
 
 
 def export_menu():
-    write_model("Scenery/MenuStage", {"Backdrop": menu.backdrop(), "Pedestal": menu.pedestal()}, lit=False)
-    write("Scenery/MenuStage.json", templates.to_text(templates.menu_template()).encode())
+    sectors = {f"Sector{index}": sector for index, sector in enumerate(menu.backdrop())}
+    write_model("Scenery/MenuStage", {**sectors, "Pedestal": menu.pedestal()}, lit=False)
+    write("Scenery/MenuStage.json", templates.to_text(templates.menu_template(sectors)).encode())
 
 
 def export_particles():

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit.maths import cos, heading, mix, ramp, rgb, sin
+from kit.maths import heading, mix, ramp, rgb
 from kit.mesh import join
 from kit.shapes import (ball, box, cloth, crystal, lathe, oval, plate, polygon, rod, star, surface,
                         symmetric, tube)
@@ -21,7 +21,7 @@ def flame(size=1.0):
                      (x * 0.6 + 0.03, height * 0.65, z, radius * 0.5), (x * 0.8, height, z, 0)], GOLD, 5)
 
     tongues = join([tongue(0, 0, 0.62, 0.2), tongue(0.16, 0.03, 0.4, 0.12), tongue(-0.15, -0.04, 0.44, 0.12)])
-    return tongues.fade("#ffe14a", "#ff4a14").glow().scale(size)
+    return tongues.fade("#fff07a", "#ff6a14").glow().scale(size)
 
 
 BRAZIER_FLAME_HEIGHT = 1.3
@@ -93,6 +93,25 @@ def tuft(dice, root="#3f8f3a", tip="#b4e05a"):
     return join(blades).fade(root, tip).glow(0.4)
 
 
+def crack(color, dice):
+    """A split in the floor."""
+    along = np.linspace(-0.55, 0.55, 5)
+    across, width = dice.uniform(-0.13, 0.13, 5), np.array([0, 0.025, 0.04, 0.025, 0])
+    rows = [np.column_stack([along, np.full(5, 0.012), across + side * width]) for side in (-1, 1)]
+    return surface(rows, color).facing((0, 1, 0)).turn(y=dice.uniform(0, 180))
+
+
+def ripples(light, dark, dice):
+    """A few ridges that the wind has left in sand."""
+    def ridge(half_length):
+        along = np.linspace(-1, 1, 5)
+        swell = 1 - along**2
+        rows = [np.column_stack([along * half_length, np.full(5, 0.004), swell * bend]) for bend in (0.07, 0.17, 0.25)]
+        return surface(rows, [dark, light]).facing((0, 1, 0))
+
+    return join(ridge(dice.uniform(0.35, 0.8)).move(dice.uniform(-0.4, 0.4), 0, z) for z in (-0.4, 0, 0.4)).turn(y=-14)
+
+
 def skull():
     socket = polygon(oval(0.05, 0.055, 6), INK).turn(x=30, y=180).move(0.075, 0.2, -0.172)
     return join([ball(0.19, BONE, 6, 4, 2.4).move(y=0.17), box((0.2, 0.11, 0.14), BONE).move(z=-0.13),
@@ -107,10 +126,11 @@ def bones(dice):
 
 def candles(dice):
     def candle(height):
-        return (lathe([(0.08, 0), (0.07, height), (0, height)], "#ffeec4", 5).glow(0.5)
+        return (lathe([(0.08, 0), (0.07, height), (0, height)], "#ffeec4", 5).glow(0.9)
                 + lathe([(0, height), (0.055, height + 0.08), (0, height + 0.24)], "#ffd23d", 4).glow())
 
-    return join(candle(dice.uniform(0.15, 0.5)).move(0.2 * sin(angle), 0, 0.2 * cos(angle)) for angle in (20, 140, 255))
+    dish = lathe([(0.34, 0), (0.46, 0.08), (0, 0.04)], "#30283f", 8, crease=0)
+    return dish + join(candle(dice.uniform(0.15, 0.5)).move(z=0.2).turn(y=angle) for angle in (20, 140, 255))
 
 
 def crystals(size, root, tip, dice):

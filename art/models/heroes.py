@@ -168,7 +168,7 @@ def mystic():
 
 
 def spirit_demon():
-    skin, deep, armour, ember = "#4fe8e0", "#1c8fc9", "#33285c", "#ff5a2e"
+    skin, deep, armour, ember = "#4fe8e0", "#1c8fc9", "#43307a", "#ff5a2e"
     horn = tube([(0.2, 0.15, 0.04, 0.12), (0.43, 0.24, 0.03, 0.11), (0.57, 0.43, 0.05, 0.08),
                  (0.52, 0.64, 0.1, 0.045), (0.39, 0.76, 0.13, 0)], BONE, 7, samples=8)
     horn = horn.fade("#5a2a66", "#ff6a3a").stain(lambda x, y, z: ramp(y, 0.45, 0.76), PALE_GOLD)
@@ -220,8 +220,8 @@ def baird():
     cap = lathe([(0.33, 0), (0.35, 0.06), (0.46, 0.1), (0.47, 0.17), (0.33, 0.26), (0, 0.29)],
                 [GOLD, wine, rose, rose, rose], 12)
     feather = tube([(0.3, 0.06, 0.2, 0.015), (0.4, 0.3, 0.1, 0.1), (0.46, 0.53, -0.12, 0.15),
-                    (0.5, 0.58, -0.42, 0.12), (0.53, 0.42, -0.66, 0)], WHITE, 4, samples=9, flat=0.25,
-                   normal=(0.7, 0, 0.7), crease=40).fade("#3de0ff", WHITE, Z).glow(0.3)
+                    (0.5, 0.58, -0.42, 0.12), (0.53, 0.42, -0.66, 0)], WHITE, 4, samples=9, flat=0.35,
+                   normal=(0.35, 0, 1), crease=40).fade("#3de0ff", WHITE, Z).glow(0.3)
     hat = join([cap, feather, gem(0.06, "#3de0ff").turn(y=52).move(0.32, 0.08, 0.235),
                 ball(0.04, GOLD, 5, 3).move(y=0.3)])
     moustache = tube([(*on_face(0.005, -0.128, 0.015), 0.018), (*on_face(0.08, -0.14, 0.02), 0.026),

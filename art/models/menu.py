@@ -17,6 +17,7 @@ CAMERA_FOOT, CAMERA_HEIGHT = vector(7.3, 0, 1.0), 2.5
 MIDDLE_YAW = 209  # half way between the home pose and the shop's
 HOME = -14  # where the home pose looks, from the middle
 HALF_SWEEP = 62  # degrees of scenery on each side of the middle
+SECTOR_EDGES = (-46, -20, 18, 34)
 TERRACE_RADIUS, SKY_RADIUS, PEDESTAL_HEIGHT = 12, 95, 0.42
 MARBLE, PAVING, JOINT, GRASS, CLIFF = "#f0e2dc", "#a89cba", "#4f4670", "#6cc24a", "#a8786e"
 SKY = [(-30, "#b86fb0"), (-13, "#f08fa0"), (-7, "#ffc48f"), (-3, "#ffab8f"), (1, "#d982b8"),
@@ -56,7 +57,7 @@ def _sky(dice):
 
 
 def _cloud(size, dice):
-    puffs = [ball((radius, radius * 0.72, radius), MARBLE, 9, 4, reach=120).move(x, radius * 0.2, dice.uniform(-0.3, 0.3))
+    puffs = [ball((radius, radius * 0.72, radius), MARBLE, 8, 3, reach=115).move(x, radius * 0.2, dice.uniform(-0.3, 0.3))
              for x, radius in zip((-1.5, -0.75, 0.1, 1.0, 1.7), dice.uniform(0.8, 1.15, 5) * (0.5, 0.8, 1, 0.75, 0.45))]
     cloud = join(puffs)
     warmth = smooth_ramp(cloud.normals @ unit(vector(-0.45, 0.85, 0)), -0.1, 1)
@@ -65,7 +66,7 @@ def _cloud(size, dice):
 
 def _clouds(dice):
     sea = [_at(_cloud(size * dice.uniform(0.8, 1.2), dice), angle + dice.uniform(-2, 2), distance, y + dice.uniform(-0.5, 0.5))
-           for distance, y, size, step in [(42, -8.6, 1.9, 9), (60, -10.6, 2.4, 8), (80, -11.6, 2.6, 7)]
+           for distance, y, size, step in [(60, -9.4, 2.7, 9), (80, -10.4, 3.1, 8)]
            for angle in np.arange(-HALF_SWEEP, HALF_SWEEP, step)]
     high = [_at(_cloud(size, dice).stretch(1.4, 0.7, 1), angle, 84, y)
             for angle, y, size in [(-44, 6, 2.4), (-25, 8.5, 1.7), (-4, 5.5, 1.9), (17, 9, 2.2), (38, 5, 2.6), (52, 9, 2)]]
@@ -182,16 +183,19 @@ def torches():
 
 
 def backdrop():
+    """The lit scenery, cut into sectors so that those out of view are not drawn."""
     dice = np.random.RandomState(7)
     lamps = [Lamp(heading(angle) * 10 + (0, 1.8, 0), FIRELIGHT, 4.2) for angle in BRAZIER_ANGLES]
     terrace, islands = _terrace(dice), _islands(dice)
-    terrace = bake_lighting(_facing_camera(terrace), Occluder(terrace, 0.05), _sunset(lamps), 17_000, _everywhere)
+    terrace = bake_lighting(_facing_camera(terrace), Occluder(terrace, 0.05), _sunset(lamps), 15_000, _everywhere)
     islands = bake_lighting(_facing_camera(islands), Occluder(islands, 0.2), _sunset(), 0, _everywhere, passes=0)
     distant = islands + _facing_camera(_clouds(dice))
     haze = 0.5 * ramp(length(distant.positions), 25, 95)
     scenery = terrace + distant.paint(blend(distant.colors, _sky_color(distant.positions), haze))
     # Nearest first, so that the depth test rejects what is hidden before it is shaded.
-    return _in_place(scenery.keep(np.argsort(length(scenery.centres), kind="stable")) + _sky(dice))
+    scenery = scenery.keep(np.argsort(length(scenery.centres), kind="stable")) + _sky(dice)
+    sector = np.digitize(np.degrees(np.arctan2(scenery.centres[:, 0], scenery.centres[:, 2])), SECTOR_EDGES)
+    return [_in_place(scenery.keep(sector == index)) for index in range(len(SECTOR_EDGES) + 1)]
 
 
 def pedestal():
@@ -203,7 +207,7 @@ def pedestal():
     drum = lathe([(1.04, 0.12), (1.04, 0.17), (1, 0.18), (1, top - 0.09), (1.08, top - 0.07), (1.08, top - 0.02),
                   (1.04, top), (0.93, top), (0.9, top), (0.84, top), (0.5, top), (0, top)],
                  [DARK_GOLD, GOLD, DARK_BLUE, DARK_GOLD, GOLD, PALE_GOLD, MARBLE, GOLD, "#8ff0ff", BLUE, BLUE], 32, crease=25)
-    stage = join([lathe([(1.39, 0), (1.36, 0.12)], "#8f84ad", 16, crease=0), step, drum,
+    stage = join([lathe([(1.39, 0), (1.36, 0.12)], "#b4a8cc", 16, crease=0).fade("#3d3560", "#b4a8cc"), step, drum,
                   gem(0.06, "#5fe4ff", 4).move(0, 0.255, 1).around(16),
                   pieces.flat(star(8, 0.8, 0.42), "#5f9cff", top + 0.004)])
     lighting = Lighting(sky=vector(0.7, 0.68, 0.82), ground=vector(0.62, 0.55, 0.7), sun=vector(0.36, 0.32, 0.16),

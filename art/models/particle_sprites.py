@@ -160,7 +160,7 @@ def particle_sprites():
         "beam": _picture(ramp(abs(X), 0.4, 0)**1.3 * ramp(Y, 1, -0.4) * ramp(Y, -1, -0.75)),
         "puff": _puff(),
         "mist": _mist(),
-        "flame": _picture(_fill(_teardrop(0.62)), 0.85 + 0.15 * _fill(np.array(_teardrop(0.6)) * 0.55 - (0, 0.3))),
+        "flame": _picture(_fill(_teardrop(0.62))),
         "drop": _picture(_fill(np.array(_teardrop(0.5)) * (1, -1))),
         "splat": _picture(1.0 * (RADIUS < 0.5 + 0.13 * sin(ANGLE * 5) + 0.07 * sin(ANGLE * 8 + 50))
                           + _around(oval(1, 1), 5, 0.82, 0.1, 18)),

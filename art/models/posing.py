@@ -19,10 +19,10 @@ class Pose:
     hips: tuple = (0, -0.035, 0)  # offset from standing straight
     hips_turn: tuple = (0, 8, 0)
     torso: tuple = (3, 2, 0)
-    head: tuple = (-7, -9, 0)
+    head: tuple = (-10, -9, 0)
     right_hand: tuple = (52, -42, 0.37)  # yaw, elevation and distance from the shoulder
     left_hand: tuple = (-58, -55, 0.38)
-    blade: tuple = (42, 46, 0)  # yaw, elevation, roll; at roll 0 the edge faces down
+    blade: tuple = (50, 54, 0)  # yaw, elevation, roll; at roll 0 the edge faces down
     right_foot: tuple = (0.17, 0, -0.06, 0)  # x, lift, z, toes down
     left_foot: tuple = (-0.17, 0, 0.07, 0)
     cape: tuple = (0, 0, 0)  # lift at the shoulders, lift at the middle, sway

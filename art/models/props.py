@@ -9,20 +9,21 @@ from kit.shapes import ball, box, gem, hoop, lathe, loft, plate, star, symmetric
 from palette import DARK_GOLD, DARK_RED, GOLD, INK, PALE_GOLD, PALE_WOOD, RED, WHITE, WOOD
 
 CHEST_HINGE = (0, 0.58, -0.42)
-PICK_UP_SCALE = 1.25
+PICK_UP_SCALE = 1.3
 
 
 def chest():
     """Faces +z."""
     planks = join(box((1.2, 0.17, 0.8), shade, 0.025).move(y=0.05 + 0.16 * row)
-                  for row, shade in enumerate(["#8f4a22", WOOD, "#9c5628"]))
+                  for row, shade in enumerate(["#b8682e", "#d4863c", "#c47434"]))
     posts = box((0.17, 0.56, 0.17), GOLD, 0.03).move(0.55, 0, 0.35).mirrored()
     coins = join(lathe([(0.09, 0), (0.09, 0.03), (0, 0.03)], PALE_GOLD, 6).turn(x=25, y=70 * index)
-                 .move(x, 0.66, z) for index, (x, z) in enumerate([(-0.3, 0.1), (0.05, -0.1), (0.3, 0.12)]))
-    hoard = ball((0.52, 0.14, 0.33), GOLD, 8, 2, reach=90).smooth(0).faceted().move(y=0.57) + coins
+                 .move(x, 0.73, z) for index, (x, z) in enumerate([(-0.3, 0.1), (0.05, -0.1), (0.3, 0.12)]))
+    hoard = ball((0.52, 0.2, 0.33), GOLD, 8, 2, reach=90).smooth(0).faceted().move(y=0.57) + coins
     body = join([planks, posts, posts.stretch(z=-1), box((1.3, 0.09, 0.9), DARK_GOLD, 0.025),
                  box((1.3, 0.09, 0.9), GOLD, 0.025).move(y=0.49)])
-    return bake_occlusion(body) + hoard.glow(0.7)
+    inside = box((1.12, 0.02, 0.72), "#4a2412").move(y=0.565)
+    return join([bake_occlusion(body), inside, hoard])
 
 
 def chest_lid():
@@ -31,12 +32,13 @@ def chest_lid():
         arch = [(height * sin(angle), depth * cos(angle)) for angle in range(0, 181, 30)]
         return loft([[(x, y, z) for y, z in arch] for x in (left, right)], color, crease=0)
 
-    boards = vault(-0.6, 0.6, 0.41, 0.37, "#c23b35").paint_where(
-        lambda x, y, z: (abs(z) < 0.35) & (np.floor(z / 0.2) % 2 == 0), "#a82b30")
+    boards = vault(-0.6, 0.6, 0.41, 0.37, "#e0483c").paint_where(
+        lambda x, y, z: (abs(z) < 0.35) & (np.floor(z / 0.2) % 2 == 0), "#c93636")
     lock = plate(symmetric([(0, -0.22), (0.13, -0.12), (0.14, 0.1), (0, 0.16)]), 0.08, PALE_GOLD, 0.03, GOLD)
     keyhole = plate(symmetric([(0, -0.1), (0.035, -0.1), (0.015, -0.02), (0.04, 0.02), (0, 0.06)]), 0.1, INK)
     lid = join([boards, vault(0.46, 0.65, 0.45, 0.42, GOLD).mirrored(), vault(-0.08, 0.08, 0.44, 0.41, GOLD),
-                box((1.3, 0.07, 0.9), GOLD, 0.02).move(y=0.005), (lock + keyhole).move(0, 0.02, 0.47),
+                box((1.32, 0.08, 0.92), GOLD, 0.02).move(y=-0.01),
+                box((1.1, 0.02, 0.7), DARK_RED).move(y=-0.016), (lock + keyhole).move(0, 0.02, 0.47),
                 gem(0.09, "#3fd0ff").turn(x=-90).move(y=0.41)])
     return bake_occlusion(lid.move(z=-CHEST_HINGE[2]))
 
@@ -89,9 +91,9 @@ def heart():
 def pick_up_spot():
     """Low enough to walk over."""
     disc = lathe([(1.05, 0), (0.97, 0.05), (0.8, 0.05), (0.78, 0.03), (0.66, 0.03), (0.64, 0.03), (0, 0.03)],
-                 ["#4d5573", "#8b95b3", "#3d4463", "#6ff3ff", "#1f3570", "#27448c"], 16, crease=0)
-    stud = plate(star(4, 0.15, 0.08), 0.05, GOLD, 0.03).turn(x=-90).move(0, 0.05, 0.89)
-    return join([disc, stud.around(4, 45), plate(star(4, 0.5, 0.14), 0.01, "#3f6fd1").turn(x=-90).move(y=0.032)])
+                 ["#3d4463", "#6f7896", "#30364f", "#4fb4c9", "#20263f", "#2b3354"], 16, crease=0)
+    stud = plate(star(4, 0.15, 0.08), 0.05, DARK_GOLD, 0.03).turn(x=-90).move(0, 0.05, 0.89)
+    return join([disc, stud.around(4, 45), plate(star(4, 0.5, 0.14), 0.01, "#3a4670").turn(x=-90).move(y=0.032)])
 
 
 def crown():

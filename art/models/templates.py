@@ -60,10 +60,11 @@ def arena_template(name, arena, chunk_names):
     ]}
 
 
-def menu_template():
+def menu_template(sector_names):
     return {"children": [
         {"name": "Lights", "from": "Scenery/Lights/Menu"},
-        _baked("Backdrop", "Models/Scenery/MenuStage#Backdrop"),
+        {"name": "Backdrop",
+         "children": [_baked(sector, f"Models/Scenery/MenuStage#{sector}") for sector in sector_names]},
         _torches(menu.torches()),
         {"name": "Petals", "from": "Effects/Petals", "position": _numbers(*menu.PETAL_SOURCE)},
     ]}

@@ -7,7 +7,7 @@ import numpy as np
 from .maths import blend, distinct_rows, length, mix, rgb, snapped, unit, vector
 from .mesh import COLOR, NORMAL, POSITION, Mesh
 
-SMALLEST_SPLIT_AREA = 0.04
+SMALLEST_SPLIT_AREA = 0.03
 
 
 def _sphere_directions(count):
@@ -105,7 +105,7 @@ class Lighting:
 
     def at(self, occluder, points, normals):
         openness = occluder.openness(points, normals, reach=1.3)[:, None]
-        light = blend(self.ground, self.sky, normals[:, 1] * 0.5 + 0.5) * mix(0.35, 1, openness)
+        light = blend(self.ground, self.sky, normals[:, 1] * 0.5 + 0.5) * mix(0.42, 1, openness)
         light += self._sunlight(occluder, points, normals) * mix(0.7, 1, openness)
         for lamp in self.lamps:
             near = np.flatnonzero(length(lamp.position - points) < lamp.reach)
@@ -115,7 +115,7 @@ class Lighting:
     def _sunlight(self, occluder, points, normals):
         strength = np.clip(normals @ self.towards_sun, 0, 1)
         lit = strength > 0
-        spread = unit(self.towards_sun + 0.05 * _sphere_directions(4))
+        spread = unit(self.towards_sun + 0.13 * _sphere_directions(7))
         strength[lit] *= np.mean([
             occluder.clearance(points[lit], normals[lit], direction, self.shadow_reach) >= 1
             for direction in spread], axis=0)
@@ -129,8 +129,10 @@ def _lamplight(lamp, occluder, points, normals):
     strength = wrapped * (1 - distance / lamp.reach)**1.6
     if lamp.casts_shadows:
         # Rays stop short of the flame, or its own bowl would shade the floor all round it.
-        clearance = occluder.clearance(points, normals, directions, np.maximum(distance - 1.1, 0.01))
-        strength *= np.where(clearance >= 1, 1, 0.3)
+        reach = np.maximum(distance - 2.2, 0.01)
+        seen = [occluder.clearance(points, normals, unit(directions + offset), reach) >= 1
+                for offset in 0.16 * _sphere_directions(5)]
+        strength *= mix(0.35, 1, np.mean(seen, axis=0))
     return strength[:, None] * lamp.color
 
 
@@ -152,13 +154,21 @@ def _split_edges(corners, middles, split):
     return np.concatenate(pieces)
 
 
-def bake_lighting(mesh, occluder, lighting, budget, importance, passes=4):
+def bake_lighting(mesh, occluder, lighting, budget, importance, passes=7):
     """Lights a mesh for good, splitting the edges along which the light changes most.
 
     It grows to about `budget` triangles; `importance(points)` says where they are best spent.
     """
+    known = {}  # most edges survive a pass, and are asked about again
+
+    def remembered(points, normals):
+        keys = [row.tobytes() for row in snapped(np.hstack([points, normals]), 1e-3)]
+        new = [index for index, key in enumerate(keys) if key not in known]
+        known.update(zip((keys[index] for index in new), lighting.at(occluder, points[new], normals[new])))
+        return np.array([known[key] for key in keys])
+
     def light_of(corners):
-        light = _per_corner(Mesh(corners), lambda *sample: lighting.at(occluder, *sample))
+        light = _per_corner(Mesh(corners), remembered)
         return mix(light, 1, Mesh(corners).glows[..., None])
 
     # The light rides along as three more attributes, so that splitting carries it.
@@ -169,8 +179,11 @@ def bake_lighting(mesh, occluder, lighting, budget, importance, passes=4):
         large = area > SMALLEST_SPLIT_AREA
         guess = middles[..., -3:].copy()
         middles[large, :, -3:] = light_of(middles[large])
-        error = np.abs((middles[..., -3:] - guess) * middles[..., COLOR]).max(axis=2)
-        error *= np.sqrt(area)[:, None] * importance(middles[..., POSITION])
+        error = np.abs((middles[..., -3:] - guess) * middles[..., COLOR]).max(axis=(1, 2))
+        error *= area**0.7 * importance(Mesh(corners).centres)
+        # Only a triangle's longest edge is split: slivers would show as streaks.
+        span = length((middles - corners)[..., POSITION])
+        error = error[:, None] * (span == span.max(axis=1, keepdims=True))
         # Neighbours split a shared edge together, which keeps the surface free of cracks.
         _, edge = distinct_rows(snapped(middles[..., POSITION].reshape(-1, 3)))
         gain = np.bincount(edge, error.ravel())
