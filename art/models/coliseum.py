@@ -201,7 +201,7 @@ def _litter(arena):
                   lambda x, z: on_sand(x, z) and arena.clearance(x, z) < 0.6)
     arena.scatter(30, lambda: pieces.rubble("#d9b088", dice, 3, 0.55), on_sand)
     arena.scatter(4, lambda: pieces.bones(dice), on_sand)
-    arena.scatter(45, lambda: pieces.ripples(PALE_SAND, DARK_SAND, dice),
+    arena.scatter(32, lambda: pieces.ripples(PALE_SAND, "#dcb06c", dice),
                   lambda x, z: on_sand(x, z) and _paving(x, z) < 0.5 and _lushness(x, z) < 0.5)
 
 

@@ -106,7 +106,7 @@ def ripples(light, dark, dice):
     def ridge(half_length):
         along = np.linspace(-1, 1, 5)
         swell = 1 - along**2
-        rows = [np.column_stack([along * half_length, np.full(5, 0.004), swell * bend]) for bend in (0.07, 0.17, 0.25)]
+        rows = [np.column_stack([along * half_length, np.full(5, 0.004), swell * bend]) for bend in (0.02, 0.16, 0.3)]
         return surface(rows, [dark, light]).facing((0, 1, 0))
 
     return join(ridge(dice.uniform(0.35, 0.8)).move(dice.uniform(-0.4, 0.4), 0, z) for z in (-0.4, 0, 0.4)).turn(y=-14)

@@ -83,7 +83,7 @@ def _puff():
 
 
 def _mist():
-    edge = 0.86 + 0.07 * sin(ANGLE * 5) + 0.05 * sin(ANGLE * 3 + 40)
+    edge = 0.92 + 0.03 * sin(ANGLE * 7) + 0.03 * sin(ANGLE * 3 + 40)
     return _picture(smooth_ramp(RADIUS / edge, 1, 0.45), 0.8 + 0.2 * ramp(Y - X * 0.4, -0.6, 0.5))
 
 
@@ -94,7 +94,7 @@ def _teardrop(width):
 def _swirl(arms, inner, outer):
     """Crescents that chase each other round."""
     along = (ANGLE * arms / 360) % 1
-    thickness = (outer - inner) * np.sin(np.pi * along**2.2)
+    thickness = (outer - inner) * np.sin(np.pi * along**1.5)**0.8
     return (RADIUS < outer) * smooth_ramp(RADIUS - (outer - thickness), 0, 0.06) * ramp(along, 0.05, 0.6)
 
 
@@ -157,7 +157,7 @@ def particle_sprites():
         "spark": _picture(_fill(star(4, 0.98, 0.2)) + 0.7 * _glow(0.7)),
         "streak": _picture(_fill(symmetric([(0, 0.98), (0.2, 0.55), (0, -0.98)]))),
         "burst": _picture(_fill(star(8, 0.98, 0.36) * np.tile([1, 1, 0.7, 1], 4)[:, None])),
-        "beam": _picture(ramp(abs(X), 0.4, 0)**1.3 * ramp(Y, 1, -0.4) * ramp(Y, -1, -0.75)),
+        "beam": _picture(ramp(np.hypot(X, np.minimum(Y + 0.5, 0)), 0.4, 0)**1.3 * ramp(Y, 1, -0.4)),
         "puff": _puff(),
         "mist": _mist(),
         "flame": _picture(_fill(_teardrop(0.62))),
@@ -177,7 +177,7 @@ def particle_sprites():
         "slash": _picture((0.45 * ramp(Y, -1, 0.7) + 0.55 * smooth_ramp(Y, 0.55, 0.75)) * ramp(Y, 1, 0.92) * ramp(X, 1, -0.4)),
         "backLight": _picture(0.55 * smooth_ramp(RADIUS, 0.9, 0.2) + smooth_ramp(abs(RADIUS - 0.8), 0.1, 0.03)),
         "shockwave": _picture(ramp(RADIUS, 0.55, 0.93)**2.5 * ramp(RADIUS, 0.99, 0.95), size=LARGE),
-        "swirl": _picture(_swirl(2, 0.62, 0.98), size=LARGE),
+        "swirl": _picture(_swirl(2, 0.74, 0.98), size=LARGE),
         "vortex": _picture(_vortex(), size=LARGE),
         "cracks": _picture(_cracks(), size=LARGE),
         "runes": _picture(_band(0.93, 0.98) + _band(0.66, 0.69) + _around(star(4, 1, 0.35), 8, 0.81, 0.11)
