@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/core/event.h"
@@ -17,36 +17,36 @@ public:
 
     Platform::Subscription Subscribe(Callback callback) {
         if (!callback) return Platform::Subscription::None;
+        const std::lock_guard lock(_mutex);
         const Platform::Subscription subscription{++_lastSubscription};
-        Edit([&](Listeners& listeners) { listeners.emplace_back(subscription, callback); });
+        Edit().emplace_back(subscription, std::move(callback));
         return subscription;
     }
 
     void Unsubscribe(Platform::Subscription subscription) {
-        Edit([&](Listeners& listeners) {
-            std::erase_if(listeners, [&](const auto& listener) { return listener.first == subscription; });
-        });
+        const std::lock_guard lock(_mutex);
+        std::erase_if(Edit(), [&](const auto& listener) { return listener.first == subscription; });
     }
 
     void Raise(Args... args) const {
-        const std::shared_ptr<const Listeners> snapshot = _listeners.load();
+        std::unique_lock lock(_mutex);
+        const std::shared_ptr<const Listeners> snapshot = _listeners;
+        lock.unlock();
         for (const auto& [subscription, callback] : *snapshot) callback(args...);
     }
 
 private:
     using Listeners = std::vector<std::pair<Platform::Subscription, Callback>>;
 
-    void Edit(const auto& change) {
-        std::shared_ptr<const Listeners> current = _listeners.load();
-        while (true) {
-            auto changed = std::make_shared<Listeners>(*current);
-            change(*changed);
-            if (_listeners.compare_exchange_weak(current, std::move(changed))) return;
-        }
+    /// A fresh copy takes the list's place, as a raise may be walking the old one.
+    Listeners& Edit() {
+        _listeners = std::make_shared<Listeners>(*_listeners);
+        return *_listeners;
     }
 
-    std::atomic<std::shared_ptr<const Listeners>> _listeners{std::make_shared<const Listeners>()};
-    std::atomic<std::uint32_t> _lastSubscription = 0;
+    mutable std::mutex _mutex;
+    std::shared_ptr<Listeners> _listeners = std::make_shared<Listeners>();
+    std::uint32_t _lastSubscription = 0;
 };
 
 }  // namespace Quorvane

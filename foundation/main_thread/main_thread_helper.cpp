@@ -1,5 +1,6 @@
 #include "foundation/main_thread/main_thread_helper.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <thread>
