@@ -110,8 +110,7 @@ class Arena:
         def importance(points):
             return np.where(self.is_inside(points[..., X], points[..., Z]), 1, 0.08)
 
-        lit = bake_lighting(seen, Occluder(scenery, 0.1), self.lighting, TRIANGLE_BUDGET,
-                            importance)
+        lit = bake_lighting(seen, Occluder(scenery, 0.1), self.lighting, TRIANGLE_BUDGET, importance)
         # Nearest first, so that the depth test rejects what is hidden before it is shaded.
         lit = lit.keep(np.argsort(lit.centres @ VIEW_DIRECTION, kind="stable"))
         column, row = (np.digitize(lit.centres[:, axis], CHUNK_EDGES) for axis in (X, Z))

@@ -61,8 +61,14 @@ def _sand(arena):
     for cell in natural_cells(21, 21, 1.45, dice):
         x, z = cell.mean(axis=0)
         if 6.6 < np.hypot(x, z) < 20.5 and _paving(x, z) + dice.uniform(-0.1, 0.1) > 0.7:
-            stone = slab((cell - (x, z)) * 0.93 + (x, z), weathered("#dcc6a4", dice, 0.05), "#b88a58", dice,
-                         depth=0.028, chipping=0)
+            stone = slab(
+                (cell - (x, z)) * 0.93 + (x, z),
+                weathered("#dcc6a4", dice, 0.05),
+                "#b88a58",
+                dice,
+                depth=0.028,
+                chipping=0,
+            )
             arena.decorate(stone)
 
 
@@ -90,8 +96,10 @@ def _spectator(dice):
 
 def _awning(width, color, height):
     """Over the walk behind the top tier."""
-    rows = [[(across * (width + z * 0.2), height + lift, z) for z, lift in [(-0.1, -0.3), (0, 0), (1.4, 0.25), (2.9, 0.9)]]
-            for across in np.linspace(-0.5, 0.5, 8)]
+    rows = [
+        [(across * (width + z * 0.2), height + lift, z) for z, lift in [(-0.1, -0.3), (0, 0), (1.4, 0.25), (2.9, 0.9)]]
+        for across in np.linspace(-0.5, 0.5, 8)
+    ]
     sheet = surface(rows, [color, WHITE] * 3 + [color]).facing((0, 1, -0.3)).glow(0.15)
     return sheet + rod((width / 2, 0, 0), (width / 2, height, 0), 0.09, DARK_WOOD, 4).mirrored()
 
@@ -104,8 +112,10 @@ def _bay(arena, index):
     team = (RED, BLUE)[index % 2]
     spread = 2 * np.tan(np.radians(BAY / 2))
     width = RADIUS * spread
-    parts = [brick_face(width, height, SANDSTONE, JOINT, dice, (width / 3, 0.75)).move(0, -0.05, RADIUS),
-             box((width + 0.2, 0.3, 1.25), TERRACOTTA, 0.08).move(0, height - 0.1, RADIUS + 0.5)]
+    parts = [
+        brick_face(width, height, SANDSTONE, JOINT, dice, (width / 3, 0.75)).move(0, -0.05, RADIUS),
+        box((width + 0.2, 0.3, 1.25), TERRACOTTA, 0.08).move(0, height - 0.1, RADIUS + 0.5),
+    ]
     pier = box((0.95, height + 0.5, 1.4), MARBLE, 0.1).move(0, -0.05, 0.2)
     if index % 2 == 0 and cos(angle) > -0.5:
         pier += pieces.pennant((RED, BLUE, GOLD)[index // 2 % 3], 2.4).turn(y=-angle).move(0, height + 0.4, 0.3)
@@ -133,11 +143,14 @@ def _bay(arena, index):
             section.append((far, -0.1))
         rows = [[(side * z * spread / 2, y + rise(side) * (y > 0), z) for side in (-1, 0, 1)] for z, y in section]
         seat = weathered(SEATS, dice, 0.035)
-        parts.append(surface(rows, [seat * 0.9, SANDSTONE, seat, SANDSTONE][:len(rows) - 1]).inside_out())
+        parts.append(surface(rows, [seat * 0.9, SANDSTONE, seat, SANDSTONE][: len(rows) - 1]).inside_out())
         if tier < TIERS:
             seats = np.linspace(-0.78, 0.78, 5) + dice.uniform(-0.06, 0.06, 5)
-            crowd += [_spectator(dice).move(side * near * spread / 2, level + rise(side), near + 0.6)
-                      for side in seats if dice.rand() < 0.66]
+            crowd += [
+                _spectator(dice).move(side * near * spread / 2, level + rise(side), near + 0.6)
+                for side in seats
+                if dice.rand() < 0.66
+            ]
             level += TIER_RISE
     parts.append(_awning(STANDS_END * spread * 0.94, team, 1.7).move(0, level, STANDS_END + 0.3))
     arena.decorate(join(parts), yaw=angle)
@@ -176,7 +189,9 @@ def _cover(arena):
         arena.place_box(wall, 13.5 * sin(angle), 13.5 * cos(angle), angle + 90)
     arena.place_box(pieces.sword_monument(MARBLE, TERRACOTTA), 0, 13, 20)
     arena.place_box(_fallen_column(), -4.5, -14.5, 20)
-    arena.place_round(pieces.boulder(1.15, "#c99a74", dice) + pieces.boulder(0.6, "#c99a74", dice).move(0.7, 0, -0.6), 5.5, -14)
+    arena.place_round(
+        pieces.boulder(1.15, "#c99a74", dice) + pieces.boulder(0.6, "#c99a74", dice).move(0.7, 0, -0.6), 5.5, -14
+    )
     for x in (-3.2, 3.2):
         arena.place_brazier(MARBLE, x, 20.2, FIRELIGHT, 4)
     for x, z, yaw, color in [(-11, 17.6, -32, BLUE), (11, 17.6, 32, RED)]:
@@ -186,7 +201,14 @@ def _cover(arena):
     for x, z in [(-20.4, 4.5), (20.4, -4.5)]:
         planter = lathe([(0.9, 0), (1, 0.5), (0.8, 0.5), (0, 0.42)], [TERRACOTTA, MARBLE, GRASS], 8, crease=0)
         arena.place_round(planter + pieces.palm(3.4, dice).scale(0.85), x, z)
-    for x, z, size in [(-13.6, -16, 1.2), (-14.4, -15.4, 0.9), (-19, 9.3, 1.2), (7, 20, 1.1), (-7, 20, 1.1), (1.5, -21, 1)]:
+    for x, z, size in [
+        (-13.6, -16, 1.2),
+        (-14.4, -15.4, 0.9),
+        (-19, 9.3, 1.2),
+        (7, 20, 1.1),
+        (-7, 20, 1.1),
+        (1.5, -21, 1),
+    ]:
         arena.place_round(pieces.urn().scale(size), x, z)
 
 
@@ -197,21 +219,40 @@ def _litter(arena):
         return 6.5 < np.hypot(x, z) < RADIUS - 0.8
 
     arena.scatter(60, lambda: pieces.tuft(dice), lambda x, z: on_sand(x, z) and _lushness(x, z) > 0.52)
-    arena.scatter(18, lambda: pieces.tuft(dice, "#8f9a3a", "#e0dc6a"),
-                  lambda x, z: on_sand(x, z) and arena.clearance(x, z) < 0.6)
+    arena.scatter(
+        18, lambda: pieces.tuft(dice, "#8f9a3a", "#e0dc6a"), lambda x, z: on_sand(x, z) and arena.clearance(x, z) < 0.6
+    )
     arena.scatter(30, lambda: pieces.rubble("#d9b088", dice, 3, 0.55), on_sand)
     arena.scatter(4, lambda: pieces.bones(dice), on_sand)
-    arena.scatter(32, lambda: pieces.ripples(PALE_SAND, "#dcb06c", dice),
-                  lambda x, z: on_sand(x, z) and _paving(x, z) < 0.5 and _lushness(x, z) < 0.5)
+    arena.scatter(
+        32,
+        lambda: pieces.ripples(PALE_SAND, "#dcb06c", dice),
+        lambda x, z: on_sand(x, z) and _paving(x, z) < 0.5 and _lushness(x, z) < 0.5,
+    )
 
 
 def coliseum():
-    lighting = Lighting(sky=vector(0.62, 0.57, 0.76), ground=vector(0.62, 0.5, 0.46),
-                        sun=vector(0.54, 0.55, 0.3), towards_sun=heading(-112, 42))
+    lighting = Lighting(
+        sky=vector(0.62, 0.57, 0.76),
+        ground=vector(0.62, 0.5, 0.46),
+        sun=vector(0.54, 0.55, 0.3),
+        towards_sun=heading(-112, 42),
+    )
     arena = Arena(lighting, lambda x, z: np.hypot(x, z) < RADIUS + 0.2, seed=4)
     arena.player_start = (0, -8.5)
-    arena.spawn_points = [(0, 18), (-7.5, 15.5), (7.5, 15.5), (-15, 11.5), (15, 11.5), (-18, 0.5), (18, -0.5),
-                          (-16, -10.5), (16, -10.5), (-9.5, -16.5), (8.5, -17.5)]
+    arena.spawn_points = [
+        (0, 18),
+        (-7.5, 15.5),
+        (7.5, 15.5),
+        (-15, 11.5),
+        (15, 11.5),
+        (-18, 0.5),
+        (18, -0.5),
+        (-16, -10.5),
+        (16, -10.5),
+        (-9.5, -16.5),
+        (8.5, -17.5),
+    ]
     arena.pick_up_spots = [(0, 8.8), (0, -12.5), (-11.5, 0), (11.5, 0)]
     arena.chests = [(0, 0, 180), (-13.4, 14.2, 150), (13.4, 14.2, 210), (-4, -18.8, 170), (18.2, -7.8, 215)]
     for index in range(BAYS):

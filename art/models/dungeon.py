@@ -8,8 +8,17 @@ from kit.lighting import Lighting
 from kit.maths import blend, heading, length, noise, ramp, rgb, smooth_ramp, vector
 from kit.mesh import join
 from kit.shapes import box, lathe, star, surface
-from masonry import (ashlar_cells, block_wall, brick_face, column, natural_cells, ring_cells, rock_column,
-                     slab, weathered)
+from masonry import (
+    ashlar_cells,
+    block_wall,
+    brick_face,
+    column,
+    natural_cells,
+    ring_cells,
+    rock_column,
+    slab,
+    weathered,
+)
 from palette import BLUE, DARK_GOLD, GOLD
 
 HALF = 20  # from the middle to each wall
@@ -45,8 +54,10 @@ def _dais(arena):
             arena.decorate(slab(cell, weathered(color, dice), GROUT, dice, gap=0.05, depth=0.025))
     arena.decorate(lathe([(3.75, -0.022), (3.1, -0.022)], "#27406e", 20).glow(0.6))
     arena.decorate(lathe([(2.35, -0.02), (2.1, -0.02), (0, -0.02)], [DARK_GOLD, "#46508a"], 20))
-    runes = [pieces.flat(star(3 + index % 2, 0.19, 0.07), "#7df3ff", -0.012).move(z=3.46).turn(y=18 * index)
-             for index in range(20)]
+    runes = [
+        pieces.flat(star(3 + index % 2, 0.19, 0.07), "#7df3ff", -0.012).move(z=3.46).turn(y=18 * index)
+        for index in range(20)
+    ]
     arena.decorate(join(runes).glow())
     arena.decorate(pieces.flat(star(4, 1.5, 0.5), "#6f82c9", -0.012), yaw=45)
     arena.decorate(pieces.flat(star(4, 2.0, 0.45), "#8fdcf5", -0.004).glow(0.5))
@@ -81,8 +92,7 @@ def _back_wall(arena):
 
 def _parapets(arena):
     dice = arena.dice
-    post = box((1.5, 3.3, 1.5), PALE_STONE, 0.14).move(y=-2) + lathe(
-        [(0.85, 1.3), (0, 1.75)], STONE, 4, crease=0)
+    post = box((1.5, 3.3, 1.5), PALE_STONE, 0.14).move(y=-2) + lathe([(0.85, 1.3), (0, 1.75)], STONE, 4, crease=0)
     for yaw in (90, 180, 270):
         run = [block_wall(7, STONE, dice, thickness=1.1, block=1.4).move(x) for x in np.arange(-16.4, 17, 8.2)]
         run += [post.move(x) for x in np.arange(-20.5, 20, 8.2)]
@@ -118,8 +128,13 @@ def _cavern(arena):
         elif luck < 0.11:
             arena.decorate(pieces.mushrooms("#5dffc8", dice).scale(1.4), x, z, y=top)
         elif luck < 0.2:
-            arena.decorate(lathe([(0.55, 0), (0.3, 0.8), (0, 1.9)], color, 5, crease=0)
-                           .scale(dice.uniform(0.6, 1.1)), x, z, dice.uniform(0, 72), top)
+            arena.decorate(
+                lathe([(0.55, 0), (0.3, 0.8), (0, 1.9)], color, 5, crease=0).scale(dice.uniform(0.6, 1.1)),
+                x,
+                z,
+                dice.uniform(0, 72),
+                top,
+            )
     arena.decorate(box((52, 0.1, 3.2), rgb(ROCK) * 0.6), z=HALF + 2.2, y=BACK_WALL_HEIGHT - 0.9)
 
 
@@ -139,14 +154,35 @@ def _lava(arena):
 
 def _cover(arena):
     dice = arena.dice
-    for x, z in [(-4.6, -4.6), (4.6, -4.6), (-4.6, 4.6), (4.6, 4.6), (-14.5, -13.5), (14.5, -13.5),
-                 (-16.5, 3), (16.5, 3), (0, -17.5)]:
+    for x, z in [
+        (-4.6, -4.6),
+        (4.6, -4.6),
+        (-4.6, 4.6),
+        (4.6, 4.6),
+        (-14.5, -13.5),
+        (14.5, -13.5),
+        (-16.5, 3),
+        (16.5, 3),
+        (0, -17.5),
+    ]:
         arena.place_brazier(PALE_STONE, x, z, TORCHLIGHT, 8 if abs(x) > 5 or z < -5 else 6.2)
-    for x, z, span, yaw in [(-10, 8.5, 4.6, -24), (10, 8.5, 4.6, 24), (-8.5, -10, 4.6, 28), (8.5, -10, 4.6, -28),
-                            (-16.2, -5.5, 3.4, -12), (16.2, -5.5, 3.4, 12)]:
+    for x, z, span, yaw in [
+        (-10, 8.5, 4.6, -24),
+        (10, 8.5, 4.6, 24),
+        (-8.5, -10, 4.6, 28),
+        (8.5, -10, 4.6, -28),
+        (-16.2, -5.5, 3.4, -12),
+        (16.2, -5.5, 3.4, 12),
+    ]:
         arena.place_box(block_wall(span, COVER_STONE, dice, ruined=True), x, z, yaw)
-    for x, z, height, broken in [(-3.6, 11.5, 1.9, False), (3.6, 11.5, 1.9, False), (-10.5, 0.5, 1.5, True),
-                                 (10.5, 0.5, 1.9, False), (-5.5, -15.5, 1.9, False), (5.5, -15.5, 1.3, True)]:
+    for x, z, height, broken in [
+        (-3.6, 11.5, 1.9, False),
+        (3.6, 11.5, 1.9, False),
+        (-10.5, 0.5, 1.5, True),
+        (10.5, 0.5, 1.9, False),
+        (-5.5, -15.5, 1.9, False),
+        (5.5, -15.5, 1.3, True),
+    ]:
         piece = column(height, COVER_STONE, STONE, broken=broken)
         if not broken:
             piece += pieces.candles(dice).scale(1.2).move(y=height + 0.28)
@@ -179,17 +215,35 @@ def _litter(arena):
     arena.scatter(9, lambda: pieces.bones(dice).glow(0.15), off_the_carpet)
     arena.scatter(30, lambda: pieces.rubble(STONE, dice, 3, 0.5), near_cover)
     arena.scatter(14, lambda: pieces.mushrooms("#5dffc8", dice).scale(0.7), near_cover)
-    arena.scatter(26, lambda: pieces.tuft(dice, "#2f6b4a", "#7fc46a"),
-                  lambda x, z: off_the_carpet(x, z) and _dampness(x, z) > 0.66)
+    arena.scatter(
+        26,
+        lambda: pieces.tuft(dice, "#2f6b4a", "#7fc46a"),
+        lambda x, z: off_the_carpet(x, z) and _dampness(x, z) > 0.66,
+    )
 
 
 def dungeon():
-    lighting = Lighting(sky=vector(0.37, 0.43, 0.6), ground=vector(0.26, 0.25, 0.42),
-                        sun=vector(0.25, 0.28, 0.3), towards_sun=heading(-125, 52))
+    lighting = Lighting(
+        sky=vector(0.37, 0.43, 0.6),
+        ground=vector(0.26, 0.25, 0.42),
+        sun=vector(0.25, 0.28, 0.3),
+        towards_sun=heading(-125, 52),
+    )
     arena = Arena(lighting, lambda x, z: np.maximum(abs(x), abs(z)) < HALF + 0.3, seed=3)
     arena.player_start = (0, -8.5)
-    arena.spawn_points = [(-16, 16.5), (0, 16.5), (16, 16.5), (-7.5, 12), (7.5, 12), (-15, 7), (15, 7),
-                          (-17.5, -9.5), (17, -9), (-13, -16.5), (13, -16.5)]
+    arena.spawn_points = [
+        (-16, 16.5),
+        (0, 16.5),
+        (16, 16.5),
+        (-7.5, 12),
+        (7.5, 12),
+        (-15, 7),
+        (15, 7),
+        (-17.5, -9.5),
+        (17, -9),
+        (-13, -16.5),
+        (13, -16.5),
+    ]
     arena.pick_up_spots = [(0, 8), (0, -13), (-13.5, -2.2), (13.5, -2.2)]
     arena.chests = [(0, 0, 180), (-16.5, 12.8, 155), (16.5, 12.8, 205), (-17.3, -15.8, 150), (17.3, -15.8, 210)]
     for build in (_floor, _dais, _carpet, _back_wall, _parapets, _cavern, _lava, _cover, _litter):

@@ -30,8 +30,8 @@ def slab(cell, color, grout, dice, gap=0.075, depth=0.07, chipping=0.45):
     mesh = surface([_at_height(np.array(sides), -depth), top, middle], color, closed=True)
     centre = middle[0]
     return mesh.facing((0, 1, 0)).stain(
-        lambda x, y, z: np.where(y < -depth / 2, 1, 0.1 * (np.hypot(x - centre[0], z - centre[2]) > 0.01)),
-        grout)
+        lambda x, y, z: np.where(y < -depth / 2, 1, 0.1 * (np.hypot(x - centre[0], z - centre[2]) > 0.01)), grout
+    )
 
 
 def ashlar_cells(columns, rows, size, dice):
@@ -42,9 +42,9 @@ def ashlar_cells(columns, rows, size, dice):
         if taken[column, row]:
             continue
         wide, deep = [(1, 1), (2, 1), (1, 2), (2, 2), (2, 1)][dice.randint(5)]
-        if taken[column:column + wide, row:row + deep].any():
+        if taken[column : column + wide, row : row + deep].any():
             wide = deep = 1
-        taken[column:column + wide, row:row + deep] = True
+        taken[column : column + wide, row : row + deep] = True
         corners = np.array([(0, 0), (wide, 0), (wide, deep), (0, deep)]) + (column, row)
         yield (corners - (columns / 2, rows / 2)) * size
 
@@ -53,15 +53,23 @@ def ring_cells(inner, outer, count, start=0, sweep=360):
     """The stones of one circular course."""
     for index in range(count):
         first, second = (start + sweep * step / count for step in (index, index + 1))
-        yield np.array([(radius * sin(angle), radius * cos(angle)) for radius, angle in
-                        [(inner, first), (outer, first), (outer, second), (inner, second)]])
+        yield np.array(
+            [
+                (radius * sin(angle), radius * cos(angle))
+                for radius, angle in [(inner, first), (outer, first), (outer, second), (inner, second)]
+            ]
+        )
 
 
 def natural_cells(half_width, half_depth, size, dice):
     """Irregular convex cells that tile a rectangle: the regions nearest to scattered points."""
-    sites = np.array([(x + size / 2 * (row % 2), z) for row, z in
-                      enumerate(np.arange(-half_depth, half_depth + size, size * 0.87))
-                      for x in np.arange(-half_width, half_width + size, size)])
+    sites = np.array(
+        [
+            (x + size / 2 * (row % 2), z)
+            for row, z in enumerate(np.arange(-half_depth, half_depth + size, size * 0.87))
+            for x in np.arange(-half_width, half_width + size, size)
+        ]
+    )
     sites += dice.uniform(-0.27, 0.27, sites.shape) * size
     for site in sites:
         cell = site + np.array([(-1, -1), (1, -1), (1, 1), (-1, 1)]) * size
@@ -96,8 +104,17 @@ def brick_face(width, height, color, grout, dice, brick=(1.5, 0.75)):
         joints = np.arange(-width / 2 - brick[0] / 2 * (course % 2), width / 2 + brick[0], brick[0])
         joints = np.unique(np.clip(joints, -width / 2, width / 2))
         low, high = height * course / courses, height * (course + 1) / courses
-        bricks += [slab([(left, low), (right, low), (right, high), (left, high)], weathered(color, dice),
-                        grout, dice, gap=0.05, chipping=0.15) for left, right in zip(joints, joints[1:])]
+        bricks += [
+            slab(
+                [(left, low), (right, low), (right, high), (left, high)],
+                weathered(color, dice),
+                grout,
+                dice,
+                gap=0.05,
+                chipping=0.15,
+            )
+            for left, right in zip(joints, joints[1:])
+        ]
     return join(bricks).turn(x=-90)
 
 
@@ -111,8 +128,11 @@ def block_wall(span, color, dice, courses=2, thickness=0.9, block=1.15, ruined=F
             if ruined and course == courses - 1 and dice.rand() < 0.35:
                 continue
             size = (right - left, 0.52 + dice.uniform(0, 0.06), thickness - 0.08 * course)
-            blocks.append(box(size, weathered(color, dice), 0.08).turn(y=dice.uniform(-3, 3))
-                          .move((left + right - span) / 2, course * 0.5 - 0.05))
+            blocks.append(
+                box(size, weathered(color, dice), 0.08)
+                .turn(y=dice.uniform(-3, 3))
+                .move((left + right - span) / 2, course * 0.5 - 0.05)
+            )
     return join(blocks)
 
 
@@ -129,8 +149,10 @@ def column(height, color, trim, radius=0.6, broken=False):
 
     parts = [box((radius * 2.7, 0.35, radius * 2.7), color, 0.07).move(y=-0.05), shaft.warp(carve, crease=0)]
     if not broken:
-        parts += [lathe([(radius * 0.9, height - 0.2), (radius * 1.25, height)], trim, 8),
-                  box((radius * 2.5, 0.28, radius * 2.5), color, 0.07).move(y=height)]
+        parts += [
+            lathe([(radius * 0.9, height - 0.2), (radius * 1.25, height)], trim, 8),
+            box((radius * 2.5, 0.28, radius * 2.5), color, 0.07).move(y=height),
+        ]
     return join(parts)
 
 
@@ -138,12 +160,20 @@ def arch(radius, spring, color, dice, depth=0.6, stone=0.55):
     """A round arch in the xy plane, whose curve starts `spring` above the floor."""
     count = 7
     wedge = np.pi * (radius + stone / 2) / count
-    curve = [box((wedge * 1.06, stone * (1.3 if index == count // 2 else 1), depth), weathered(color, dice), 0.07)
-             .move(y=radius).turn(z=180 * (index + 0.5) / count - 90).move(y=spring) for index in range(count)]
+    curve = [
+        box((wedge * 1.06, stone * (1.3 if index == count // 2 else 1), depth), weathered(color, dice), 0.07)
+        .move(y=radius)
+        .turn(z=180 * (index + 0.5) / count - 90)
+        .move(y=spring)
+        for index in range(count)
+    ]
     jamb = box((stone, spring, depth), weathered(color, dice), 0.07).move(radius + stone / 2)
     return join([*curve, jamb.mirrored()])
 
 
 def arch_outline(radius, spring):
-    return [(radius, 0), *[(radius * cos(angle), spring + radius * sin(angle)) for angle in range(0, 181, 30)],
-            (-radius, 0)]
+    return [
+        (radius, 0),
+        *[(radius * cos(angle), spring + radius * sin(angle)) for angle in range(0, 181, 30)],
+        (-radius, 0),
+    ]

@@ -15,12 +15,14 @@ CANVAS = 512
 X, Y = np.meshgrid(np.linspace(-1, 1, CANVAS), np.linspace(1, -1, CANVAS))
 RADIUS, ANGLE = np.hypot(X, Y), np.degrees(np.arctan2(X, Y)) % 360
 
-PLUS = symmetric([(0, 0.8), (0.28, 0.8), (0.28, 0.28), (0.8, 0.28), (0.8, -0.28), (0.28, -0.28), (0.28, -0.8),
-                  (0, -0.8)])
+PLUS = symmetric(
+    [(0, 0.8), (0.28, 0.8), (0.28, 0.28), (0.8, 0.28), (0.8, -0.28), (0.28, -0.28), (0.28, -0.8), (0, -0.8)]
+)
 CHEVRON = symmetric([(0, 0.7), (0.8, -0.1), (0.8, -0.7), (0, 0.05)])
 BOLT = [(0.45, 0.88), (-0.2, 0.88), (-0.56, -0.14), (-0.08, -0.1), (-0.3, -0.92), (0.6, 0.28), (0.14, 0.24)]
-SWORD = symmetric([(0, 0.92), (0.24, 0.6), (0.2, -0.25), (0.55, -0.25), (0.55, -0.48), (0.12, -0.48), (0.12, -0.88),
-                   (0, -0.88)])
+SWORD = symmetric(
+    [(0, 0.92), (0.24, 0.6), (0.2, -0.25), (0.55, -0.25), (0.55, -0.48), (0.12, -0.48), (0.12, -0.88), (0, -0.88)]
+)
 
 
 def _fill(*outlines):
@@ -46,7 +48,7 @@ def _around(outline, count, distance, size, start=0):
 
 
 def _glow(reach=1.0):
-    return ramp(RADIUS, reach, 0)**2
+    return ramp(RADIUS, reach, 0) ** 2
 
 
 def _picture(alpha, color=1.0, size=SMALL):
@@ -75,8 +77,14 @@ def _token(outline):
 
 
 def _puff():
-    lobes = [(0, 0.05, 0.6), (-0.48, -0.14, 0.42), (0.5, -0.1, 0.42), (0.22, 0.45, 0.42), (-0.3, 0.38, 0.38),
-             (0.05, -0.42, 0.42)]
+    lobes = [
+        (0, 0.05, 0.6),
+        (-0.48, -0.14, 0.42),
+        (0.5, -0.1, 0.42),
+        (0.22, 0.45, 0.42),
+        (-0.3, 0.38, 0.38),
+        (0.05, -0.42, 0.42),
+    ]
     body = np.max([_disc(*lobe) for lobe in lobes], axis=0)
     lit = np.max([_disc(x - 0.05, y + 0.1, radius * 0.88) for x, y, radius in lobes], axis=0)
     return _picture(body, 0.8 + 0.2 * lit)
@@ -88,13 +96,15 @@ def _mist():
 
 
 def _teardrop(width):
-    return symmetric(spline([(0, 0.95), (width * 0.4, 0.35), (width, -0.3), (width * 0.72, -0.76), (0, -0.92)], 17).tolist())
+    return symmetric(
+        spline([(0, 0.95), (width * 0.4, 0.35), (width, -0.3), (width * 0.72, -0.76), (0, -0.92)], 17).tolist()
+    )
 
 
 def _swirl(arms, inner, outer):
     """Crescents that chase each other round."""
     along = (ANGLE * arms / 360) % 1
-    thickness = (outer - inner) * np.sin(np.pi * along**1.5)**0.8
+    thickness = (outer - inner) * np.sin(np.pi * along**1.5) ** 0.8
     return (RADIUS < outer) * smooth_ramp(RADIUS - (outer - thickness), 0, 0.06) * ramp(along, 0.05, 0.6)
 
 
@@ -130,23 +140,39 @@ def _skull():
 
 
 def _coin():
-    return _layers((_disc(0, 0, 0.95), "#7a4410"), (_disc(0, 0, 0.86), DARK_GOLD), (_disc(0, 0.06, 0.8), PALE_GOLD),
-                   (_disc(0, 0.03, 0.64), "#f0a41f"), (_disc(0, -0.02, 0.58), GOLD),
-                   (_fill(star(5, 0.46, 0.22)), "#fff6c4"))
+    return _layers(
+        (_disc(0, 0, 0.95), "#7a4410"),
+        (_disc(0, 0, 0.86), DARK_GOLD),
+        (_disc(0, 0.06, 0.8), PALE_GOLD),
+        (_disc(0, 0.03, 0.64), "#f0a41f"),
+        (_disc(0, -0.02, 0.58), GOLD),
+        (_fill(star(5, 0.46, 0.22)), "#fff6c4"),
+    )
 
 
 def _gem():
     outline = np.array(symmetric([(0, 0.62), (0.48, 0.62), (0.84, 0.18), (0, -0.8)]))
-    return _layers((_fill(outline * 1.14), "#4a1670"), (_fill(outline), "#b03ae8"),
-                   (_fill(outline) * (Y > 0.18), "#e08cff"), (_fill([(-0.36, 0.18), (0.36, 0.18), (0, -0.8)]), "#d060ff"),
-                   (_fill([(-0.36, 0.18), (0.36, 0.18), (0.2, 0.62), (-0.2, 0.62)]), "#f8d8ff"))
+    return _layers(
+        (_fill(outline * 1.14), "#4a1670"),
+        (_fill(outline), "#b03ae8"),
+        (_fill(outline) * (Y > 0.18), "#e08cff"),
+        (_fill([(-0.36, 0.18), (0.36, 0.18), (0, -0.8)]), "#d060ff"),
+        (_fill([(-0.36, 0.18), (0.36, 0.18), (0.2, 0.62), (-0.2, 0.62)]), "#f8d8ff"),
+    )
 
 
 def _buff_ring(symbol, start, distance):
     """Two badges on opposite sides; buffs that share a circle start a quarter turn apart."""
     badges = _around(oval(1, 1, 24), 2, distance, 0.23, start)
-    return _picture(badges, 0.4 + 0.6 * np.maximum(_around(symbol, 2, distance, 0.18, start),
-                                                   badges - _around(oval(1, 1, 24), 2, distance, 0.2, start)), LARGE)
+    return _picture(
+        badges,
+        0.4
+        + 0.6
+        * np.maximum(
+            _around(symbol, 2, distance, 0.18, start), badges - _around(oval(1, 1, 24), 2, distance, 0.2, start)
+        ),
+        LARGE,
+    )
 
 
 def particle_sprites():
@@ -157,14 +183,18 @@ def particle_sprites():
         "spark": _picture(_fill(star(4, 0.98, 0.2)) + 0.7 * _glow(0.7)),
         "streak": _picture(_fill(symmetric([(0, 0.98), (0.2, 0.55), (0, -0.98)]))),
         "burst": _picture(_fill(star(8, 0.98, 0.36) * np.tile([1, 1, 0.7, 1], 4)[:, None])),
-        "beam": _picture(ramp(np.hypot(X, np.minimum(Y + 0.5, 0)), 0.4, 0)**1.3 * ramp(Y, 1, -0.4)),
+        "beam": _picture(ramp(np.hypot(X, np.minimum(Y + 0.5, 0)), 0.4, 0) ** 1.3 * ramp(Y, 1, -0.4)),
         "puff": _puff(),
         "mist": _mist(),
         "flame": _picture(_fill(_teardrop(0.62))),
         "drop": _picture(_fill(np.array(_teardrop(0.5)) * (1, -1))),
-        "splat": _picture(1.0 * (RADIUS < 0.5 + 0.13 * sin(ANGLE * 5) + 0.07 * sin(ANGLE * 8 + 50))
-                          + _around(oval(1, 1), 5, 0.82, 0.1, 18)),
-        "shard": _picture(_fill([(-0.7, -0.4), (-0.4, 0.6), (0.45, 0.75), (0.8, -0.1), (0.2, -0.75)]), 0.7 + 0.3 * (Y > X * 0.5)),
+        "splat": _picture(
+            1.0 * (RADIUS < 0.5 + 0.13 * sin(ANGLE * 5) + 0.07 * sin(ANGLE * 8 + 50))
+            + _around(oval(1, 1), 5, 0.82, 0.1, 18)
+        ),
+        "shard": _picture(
+            _fill([(-0.7, -0.4), (-0.4, 0.6), (0.45, 0.75), (0.8, -0.1), (0.2, -0.75)]), 0.7 + 0.3 * (Y > X * 0.5)
+        ),
         "star": _token(star(5, 0.88, 0.44)),
         "plus": _token(PLUS),
         "chevron": _token(CHEVRON),
@@ -174,14 +204,22 @@ def particle_sprites():
         "coin": _coin(),
         "gem": _gem(),
         "trail": _picture(smooth_ramp(across, 0, 0.5) * ramp(X, 1, -0.6)),
-        "slash": _picture((0.45 * ramp(Y, -1, 0.7) + 0.55 * smooth_ramp(Y, 0.55, 0.75)) * ramp(Y, 1, 0.92) * ramp(X, 1, -0.4)),
+        "slash": _picture(
+            (0.45 * ramp(Y, -1, 0.7) + 0.55 * smooth_ramp(Y, 0.55, 0.75)) * ramp(Y, 1, 0.92) * ramp(X, 1, -0.4)
+        ),
         "backLight": _picture(0.55 * smooth_ramp(RADIUS, 0.9, 0.2) + smooth_ramp(abs(RADIUS - 0.8), 0.1, 0.03)),
-        "shockwave": _picture(ramp(RADIUS, 0.55, 0.93)**2.5 * ramp(RADIUS, 0.99, 0.95), size=LARGE),
+        "shockwave": _picture(ramp(RADIUS, 0.55, 0.93) ** 2.5 * ramp(RADIUS, 0.99, 0.95), size=LARGE),
         "swirl": _picture(_swirl(2, 0.74, 0.98), size=LARGE),
         "vortex": _picture(_vortex(), size=LARGE),
         "cracks": _picture(_cracks(), size=LARGE),
-        "runes": _picture(_band(0.93, 0.98) + _band(0.66, 0.69) + _around(star(4, 1, 0.35), 8, 0.81, 0.11)
-                          + _around(oval(1, 1), 8, 0.81, 0.035, 22.5) + 0.25 * _band(0.69, 0.93), size=LARGE),
+        "runes": _picture(
+            _band(0.93, 0.98)
+            + _band(0.66, 0.69)
+            + _around(star(4, 1, 0.35), 8, 0.81, 0.11)
+            + _around(oval(1, 1), 8, 0.81, 0.035, 22.5)
+            + 0.25 * _band(0.69, 0.93),
+            size=LARGE,
+        ),
         "ring": _picture(_band(0.92, 0.98), size=LARGE),
         "dashedRing": _picture(_band(0.9, 0.98) * (ANGLE % 30 < 19), size=LARGE),
         "healRing": _buff_ring(PLUS, 0, 0.75),

@@ -13,8 +13,9 @@ from skeleton import posed
 SIZE = 256
 SUPERSAMPLING = 3
 OUTLINE = 4  # pixels
-BUST_POSE = Pose(hips_turn=(0, 0, 0), torso=(-3, 0, 0), head=(2, 8, 3), right_hand=(80, -58, 0.42),
-                 left_hand=(-80, -58, 0.42))
+BUST_POSE = Pose(
+    hips_turn=(0, 0, 0), torso=(-3, 0, 0), head=(2, 8, 3), right_hand=(80, -58, 0.42), left_hand=(-80, -58, 0.42)
+)
 
 
 def _picture(mesh, centre, extent):

@@ -31,8 +31,12 @@ class Pose:
         return replace(self, **changes)
 
     def towards(self, other, amount):
-        return Pose(*(mix(vector(*getattr(self, control.name)), vector(*getattr(other, control.name)), amount)
-                      for control in fields(self)))
+        return Pose(
+            *(
+                mix(vector(*getattr(self, control.name)), vector(*getattr(other, control.name)), amount)
+                for control in fields(self)
+            )
+        )
 
 
 def _frame(direction, bend):
@@ -51,8 +55,7 @@ def _reach(limb, target, bend, rest_bend):
     joint = aim * along + outward * np.sqrt(max(upper**2 - along**2, 0))
     hinge = np.cross(aim, outward)
     rest = _frame(unit(end - start), rest_bend)
-    return [_frame(bone, np.cross(hinge, bone)) @ rest.T
-            for bone in (unit(joint), unit(aim * distance - joint))]
+    return [_frame(bone, np.cross(hinge, bone)) @ rest.T for bone in (unit(joint), unit(aim * distance - joint))]
 
 
 def _elbow_direction(aim, sign):
@@ -68,11 +71,19 @@ def solve(pose):
     positions[INDEX["Hips"]] = positions[INDEX["Hips"]] + pose.hips
     hips = rotation(*pose.hips_turn)
     half_torso = rotation(*vector(*pose.torso) / 2)
-    turns = {"Root": rotation(*pose.root_turn), "Hips": hips, "Spine": half_torso, "Chest": half_torso,
-             "Head": rotation(*pose.head), "Cape": rotation(x=pose.cape[0], z=pose.cape[2]),
-             "CapeTip": rotation(x=pose.cape[1], z=pose.cape[2])}
-    for side, sign, hand, foot in (("Right", 1, pose.right_hand, pose.right_foot),
-                                   ("Left", -1, pose.left_hand, pose.left_foot)):
+    turns = {
+        "Root": rotation(*pose.root_turn),
+        "Hips": hips,
+        "Spine": half_torso,
+        "Chest": half_torso,
+        "Head": rotation(*pose.head),
+        "Cape": rotation(x=pose.cape[0], z=pose.cape[2]),
+        "CapeTip": rotation(x=pose.cape[1], z=pose.cape[2]),
+    }
+    for side, sign, hand, foot in (
+        ("Right", 1, pose.right_hand, pose.right_foot),
+        ("Left", -1, pose.left_hand, pose.left_foot),
+    ):
         arm = [side + part for part in ("Arm", "Forearm", "Hand")]
         aim = heading(*hand[:2])
         upper, lower = _reach(arm, aim * hand[2], _elbow_direction(aim, sign), BACK)

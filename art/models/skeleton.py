@@ -85,8 +85,7 @@ def bind_skirt(mesh):
 
 def on_left(mesh):
     """The left twin of a bound part on the right."""
-    return mesh.stretch(x=-1).with_attribute(
-        JOINTS, _OPPOSITE[mesh.stretch(x=-1).corners[..., JOINTS].astype(int)])
+    return mesh.stretch(x=-1).with_attribute(JOINTS, _OPPOSITE[mesh.stretch(x=-1).corners[..., JOINTS].astype(int)])
 
 
 def on_both_sides(mesh):

@@ -34,8 +34,11 @@ class Glb:
         inverse_binds = []
         for index, joint in enumerate(joints):
             position, turn = joint.rest_in(joints)
-            node = {"name": joint.name, "translation": _numbers(position * MIRROR_POINT),
-                    "rotation": _numbers(quaternion(turn) * MIRROR_QUATERNION)}
+            node = {
+                "name": joint.name,
+                "translation": _numbers(position * MIRROR_POINT),
+                "rotation": _numbers(quaternion(turn) * MIRROR_QUATERNION),
+            }
             children = [child for child, other in enumerate(joints) if other.parent == index]
             self._append("nodes", {**node, "children": children} if children else node)
             bind = np.eye(4)
@@ -43,8 +46,14 @@ class Glb:
             bind[:3, 3] = joint.position * MIRROR_POINT
             inverse_binds.append(np.linalg.inv(bind).T.ravel())
         self._document["scenes"][0]["nodes"].append(0)
-        self._append("skins", {"joints": list(range(len(joints))), "skeleton": 0,
-                               "inverseBindMatrices": self._accessor(_floats(inverse_binds))})
+        self._append(
+            "skins",
+            {
+                "joints": list(range(len(joints))),
+                "skeleton": 0,
+                "inverseBindMatrices": self._accessor(_floats(inverse_binds)),
+            },
+        )
         return self
 
     def add_mesh(self, name, mesh, lit=True):
@@ -56,8 +65,10 @@ class Glb:
         first, indices = distinct_rows(snapped(corners))
         vertices = corners[first]
         opaque = np.full(len(vertices), 255)
-        columns = {"POSITION": _floats(vertices[:, POSITION] * MIRROR_POINT),
-                   "COLOR_0": np.column_stack([vertices[:, COLOR], opaque]).astype(np.uint8)}
+        columns = {
+            "POSITION": _floats(vertices[:, POSITION] * MIRROR_POINT),
+            "COLOR_0": np.column_stack([vertices[:, COLOR], opaque]).astype(np.uint8),
+        }
         if lit:
             columns["NORMAL"] = _floats(vertices[:, NORMAL] * MIRROR_POINT)
         node = {"name": name}
@@ -67,8 +78,9 @@ class Glb:
             share = np.round(vertices[:, JOINT_BLEND], 3)
             columns["JOINTS_0"] = np.hstack([vertices[:, JOINTS], unused]).astype(np.uint8)
             columns["WEIGHTS_0"] = _floats(np.column_stack([1 - share, share, unused]))
-        attributes = {key: self._accessor(values, VERTEX_BUFFER, normalized=key == "COLOR_0")
-                      for key, values in columns.items()}
+        attributes = {
+            key: self._accessor(values, VERTEX_BUFFER, normalized=key == "COLOR_0") for key, values in columns.items()
+        }
         indices = indices.astype(np.uint16 if len(vertices) < 0xFFFF else np.uint32)
         primitive = {"attributes": attributes, "indices": self._accessor(indices, INDEX_BUFFER)}
         node["mesh"] = self._append("meshes", {"name": name, "primitives": [primitive]})
@@ -78,21 +90,27 @@ class Glb:
     def add_clip(self, name, times, positions, rotations):
         """`positions` and `rotations` map a joint's index to its local value at each time."""
         clock = self._accessor(_floats(times))
-        tracks = [(joint, "translation", np.array(keys) * MIRROR_POINT)
-                  for joint, keys in positions.items()]
+        tracks = [(joint, "translation", np.array(keys) * MIRROR_POINT) for joint, keys in positions.items()]
         for joint, matrices in rotations.items():
             keys = np.array([quaternion(matrix) for matrix in matrices])
             for index in range(1, len(keys)):
                 if keys[index] @ keys[index - 1] < 0:
                     keys[index] *= -1
             tracks.append((joint, "rotation", keys * MIRROR_QUATERNION))
-        self._append("animations", {
-            "name": name,
-            "samplers": [{"input": clock, "output": self._accessor(_floats(keys)),
-                          "interpolation": "LINEAR"} for _, _, keys in tracks],
-            "channels": [{"sampler": index, "target": {"node": joint, "path": path}}
-                         for index, (joint, path, _) in enumerate(tracks)],
-        })
+        self._append(
+            "animations",
+            {
+                "name": name,
+                "samplers": [
+                    {"input": clock, "output": self._accessor(_floats(keys)), "interpolation": "LINEAR"}
+                    for _, _, keys in tracks
+                ],
+                "channels": [
+                    {"sampler": index, "target": {"node": joint, "path": path}}
+                    for index, (joint, path, _) in enumerate(tracks)
+                ],
+            },
+        )
         return self
 
     def to_bytes(self):
@@ -113,9 +131,12 @@ class Glb:
         if target:
             view["target"] = target
         self._buffer += values.tobytes() + bytes(-values.nbytes % 4)
-        accessor = {"bufferView": self._append("bufferViews", view), "count": len(values),
-                    "componentType": COMPONENT_TYPES[values.dtype.name],
-                    "type": ELEMENT_TYPES[values.shape[1]]}
+        accessor = {
+            "bufferView": self._append("bufferViews", view),
+            "count": len(values),
+            "componentType": COMPONENT_TYPES[values.dtype.name],
+            "type": ELEMENT_TYPES[values.shape[1]],
+        }
         if normalized:
             accessor["normalized"] = True
         if values.dtype == np.float32:

@@ -72,7 +72,7 @@ class Occluder:
 def _per_corner(mesh, function):
     """Evaluates `function(points, normals)` once for each distinct corner."""
     corners = mesh.corners.reshape(len(mesh) * 3, -1)
-    first, inverse = distinct_rows(snapped(corners[:, :NORMAL.stop], 1e-3))
+    first, inverse = distinct_rows(snapped(corners[:, : NORMAL.stop], 1e-3))
     values = function(corners[first, POSITION], unit(corners[first, NORMAL]))
     return values[inverse].reshape(len(mesh), 3, -1)
 
@@ -116,9 +116,10 @@ class Lighting:
         strength = np.clip(normals @ self.towards_sun, 0, 1)
         lit = strength > 0
         spread = unit(self.towards_sun + 0.13 * _sphere_directions(7))
-        strength[lit] *= np.mean([
-            occluder.clearance(points[lit], normals[lit], direction, self.shadow_reach) >= 1
-            for direction in spread], axis=0)
+        strength[lit] *= np.mean(
+            [occluder.clearance(points[lit], normals[lit], direction, self.shadow_reach) >= 1 for direction in spread],
+            axis=0,
+        )
         return strength[:, None] * rgb(self.sun)
 
 
@@ -126,12 +127,14 @@ def _lamplight(lamp, occluder, points, normals):
     distance = length(lamp.position - points)
     directions = unit(lamp.position - points)
     wrapped = np.clip(np.sum(normals * directions, -1) * 0.65 + 0.35, 0, 1)
-    strength = wrapped * (1 - distance / lamp.reach)**1.6
+    strength = wrapped * (1 - distance / lamp.reach) ** 1.6
     if lamp.casts_shadows:
         # Rays stop short of the flame, or its own bowl would shade the floor all round it.
         reach = np.maximum(distance - 2.2, 0.01)
-        seen = [occluder.clearance(points, normals, unit(directions + offset), reach) >= 1
-                for offset in 0.16 * _sphere_directions(5)]
+        seen = [
+            occluder.clearance(points, normals, unit(directions + offset), reach) >= 1
+            for offset in 0.16 * _sphere_directions(5)
+        ]
         strength *= mix(0.35, 1, np.mean(seen, axis=0))
     return strength[:, None] * lamp.color
 
@@ -197,7 +200,7 @@ def studio_light(mesh):
     """The colours of a mesh seen along +z under a warm key, a cool fill and a rim."""
     normals = mesh.normals
     key = np.clip(normals @ unit(vector(-0.45, 0.45, -0.8)), 0, 1)[..., None]
-    rim = np.clip(normals @ unit(vector(0.85, 0.4, 0.35)), 0, 1)[..., None]**2
+    rim = np.clip(normals @ unit(vector(0.85, 0.4, 0.35)), 0, 1)[..., None] ** 2
     light = vector(0.68, 0.66, 0.76) + key * vector(0.52, 0.48, 0.34)
     light = mix(light, 1.05, mesh.glows[..., None])
     return mesh.with_attribute(COLOR, mesh.colors * light + rim * vector(0.14, 0.18, 0.24))

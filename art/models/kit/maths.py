@@ -56,12 +56,14 @@ def heading(yaw, elevation=0):
 def quaternion(matrix):
     """A rotation matrix as (x, y, z, w)."""
     (xx, xy, xz), (yx, yy, yz), (zx, zy, zz) = matrix
-    products = np.array([
-        [1 + xx - yy - zz, xy + yx, xz + zx, zy - yz],
-        [xy + yx, 1 - xx + yy - zz, yz + zy, xz - zx],
-        [xz + zx, yz + zy, 1 - xx - yy + zz, yx - xy],
-        [zy - yz, xz - zx, yx - xy, 1 + xx + yy + zz],
-    ])
+    products = np.array(
+        [
+            [1 + xx - yy - zz, xy + yx, xz + zx, zy - yz],
+            [xy + yx, 1 - xx + yy - zz, yz + zy, xz - zx],
+            [xz + zx, yz + zy, 1 - xx - yy + zz, yx - xy],
+            [zy - yz, xz - zx, yx - xy, 1 + xx + yy + zz],
+        ]
+    )
     return unit(products[np.argmax(np.diag(products))])
 
 
@@ -79,7 +81,7 @@ def spline(points, count):
 def rgb(color):
     """A colour given as "#rrggbb" or as three numbers from 0 to 1."""
     if isinstance(color, str):
-        return np.array([int(color[start:start + 2], 16) / 255 for start in (1, 3, 5)])
+        return np.array([int(color[start : start + 2], 16) / 255 for start in (1, 3, 5)])
     return np.asarray(color, float)
 
 

@@ -33,8 +33,9 @@ def lathe(profile, color, sides=12, crease=50, arc=None):
         angles = np.linspace(*arc, sides + 1)
     else:
         angles = (np.arange(sides) + 0.5) * 360 / sides
-    rows = [np.stack([radius * sin(angles), np.full(len(angles), y), radius * cos(angles)], -1)
-            for radius, y in profile]
+    rows = [
+        np.stack([radius * sin(angles), np.full(len(angles), y), radius * cos(angles)], -1) for radius, y in profile
+    ]
     return surface(rows, color, closed=not arc).smooth(crease)
 
 
@@ -44,7 +45,7 @@ def ball(radii, color, sides=8, rings=5, squareness=2, reach=180):
     radii = np.broadcast_to(radii, 3)
 
     def inflate(x, y, z):
-        norm = (abs(x)**squareness + abs(y)**squareness + abs(z)**squareness)**(1 / squareness)
+        norm = (abs(x) ** squareness + abs(y) ** squareness + abs(z) ** squareness) ** (1 / squareness)
         return x / norm * radii[0], y / norm * radii[1], z / norm * radii[2]
 
     return lathe(profile, color, sides, crease=0).warp(inflate, crease=85)
