@@ -18,7 +18,7 @@ from dungeon import dungeon
 from heroes import HEROES, build_hero
 from kit.atlas import pack
 from kit.glb import Glb
-from particle_sprites import LARGE, particle_sprites
+from particle_sprites import LARGE, PLATE_BORDER, particle_sprites
 from portraits import hero_portrait, weapon_icon
 from skeleton import SKELETON
 from weapons import WEAPONS, build_weapon
@@ -92,7 +92,9 @@ def export_menu():
 
 
 def export_particles():
-    write_atlas("Particles", *pack(particle_sprites(), ATLAS_WIDTH, LARGE, background=(255, 255, 255, 0)))
+    image, description = pack(particle_sprites(), ATLAS_WIDTH, LARGE, background=(255, 255, 255, 0))
+    description["sprites"]["plate"]["border"] = [PLATE_BORDER] * 4
+    write_atlas("Particles", image, description)
 
 
 GROUPS = {

@@ -11,6 +11,7 @@ from kit.shapes import oval, star, symmetric
 from palette import DARK_GOLD, GOLD, INK, PALE_GOLD
 
 SMALL, LARGE = 128, 256
+PLATE_BORDER = 52
 CANVAS = 512
 X, Y = np.meshgrid(np.linspace(-1, 1, CANVAS), np.linspace(1, -1, CANVAS))
 RADIUS, ANGLE = np.hypot(X, Y), np.degrees(np.arctan2(X, Y)) % 360
@@ -175,6 +176,19 @@ def _buff_ring(symbol, start, distance):
     )
 
 
+def _plate():
+    """A rounded square, lighter on top, to be nine-sliced into health bars."""
+    corner = np.hypot(np.maximum(abs(X) - 0.2, 0), np.maximum(abs(Y) - 0.2, 0))
+    return _picture(1.0 * (corner < 0.78), 0.78 + 0.22 * smooth_ramp(Y, -0.5, 0.1))
+
+
+def _badge():
+    color = np.zeros((CANVAS, CANVAS, 3)) + rgb("#10142e")
+    color[RADIUS < 0.82] = rgb(GOLD)
+    color[RADIUS < 0.68] = rgb("#27448c")
+    return _picture(_disc(0, 0, 0.98), color)
+
+
 def particle_sprites():
     across = ramp(abs(Y), 1, 0)
     return {
@@ -208,6 +222,9 @@ def particle_sprites():
             (0.45 * ramp(Y, -1, 0.7) + 0.55 * smooth_ramp(Y, 0.55, 0.75)) * ramp(Y, 1, 0.92) * ramp(X, 1, -0.4)
         ),
         "backLight": _picture(0.55 * smooth_ramp(RADIUS, 0.9, 0.2) + smooth_ramp(abs(RADIUS - 0.8), 0.1, 0.03)),
+        "plate": _plate(),
+        "badge": _badge(),
+        "vignette": _picture(0.12 + 0.88 * smooth_ramp(np.hypot(X * 1.25, Y), 0.45, 1.3)),
         "shockwave": _picture(ramp(RADIUS, 0.55, 0.93) ** 2.5 * ramp(RADIUS, 0.99, 0.95), size=LARGE),
         "swirl": _picture(_swirl(2, 0.74, 0.98), size=LARGE),
         "vortex": _picture(_vortex(), size=LARGE),

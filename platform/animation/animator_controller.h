@@ -1,17 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/render/animation_clip.h"
-#include "platform/render/property_block.h"
+#include "platform/resources/hashed_name.h"
 
 namespace Platform {
 
 class Animator;
 
 /// Names a number that game code feeds to an animator: `constexpr AnimatorParameter Speed{"Speed"};`
-using AnimatorParameter = ShaderProperty;
+using AnimatorParameter = HashedName<struct AnimatorParameterKind>;
 
 /// Code that an animator's data attaches to its states by name. One instance serves every animator.
 class StateBehaviour {

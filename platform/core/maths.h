@@ -86,6 +86,11 @@ constexpr Vector3 WithZ(const Vector2& vector, float z) { return {vector.x, vect
 /// The vector laid flat on the ground plane.
 constexpr Vector3 Flat(const Vector3& vector) { return {vector.x, 0.0f, vector.z}; }
 
+/// A point on the stretch from `b` to `c` of the smooth curve through the four.
+inline Vector3 CatmullRom(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, float t) {
+    return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+}
+
 /// Degrees, applied about z, then x, then y.
 Quaternion FromEuler(const Vector3& degrees);
 

@@ -59,6 +59,16 @@ std::string ToUtf8(std::u16string_view text) {
     return result;
 }
 
+std::string ToUpper(std::string_view utf8) {
+    std::string result;
+    while (!utf8.empty()) {
+        utf8proc_uint8_t bytes[4];
+        const utf8proc_int32_t capital = utf8proc_toupper(static_cast<utf8proc_int32_t>(TakeCodePoint(utf8)));
+        result.append(bytes, bytes + utf8proc_encode_char(capital, bytes));
+    }
+    return result;
+}
+
 bool IsWhiteSpace(char32_t codePoint) {
     constexpr char32_t NextLine = 0x85;
     if ((codePoint >= U'\t' && codePoint <= U'\r') || codePoint == NextLine) return true;

@@ -27,6 +27,9 @@ std::u16string ToUtf16(std::string_view utf8);
 /// A lone surrogate becomes `Replacement`.
 std::string ToUtf8(std::u16string_view text);
 
+/// Letter by letter, in no particular language.
+std::string ToUpper(std::string_view utf8);
+
 bool IsWhiteSpace(char32_t codePoint);
 
 /// Nonspacing, spacing-combining or enclosing.

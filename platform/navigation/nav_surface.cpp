@@ -28,10 +28,10 @@ Footprint FootprintOf(const Volume& volume) {
 
 }  // namespace
 
-void NavSurface::OnStart() {
+void NavSurface::OnWake() {
     std::vector<Footprint> footprints;
     for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
-        const bool isFixed = collider->IsEnabled() && !collider->IsTrigger() && !collider->Body();
+        const bool isFixed = collider->IsEnabled() && !collider->IsTrigger() && !collider->GetComponent<RigidBody>();
         if (isFixed && _layers.Contains(collider->GetObject().Layer()))
             footprints.push_back(FootprintOf(collider->GetVolume()));
     }

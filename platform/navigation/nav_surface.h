@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-/// Builds the navigation mesh when it starts, from the fixed solid colliders on its layers; the floor is at its own
+/// Builds the navigation mesh when it wakes, from the fixed solid colliders on its layers; the floor is at its own
 /// height. There is one mesh at a time, and it goes with its surface.
 class NavSurface final : public Component {
 public:
@@ -19,7 +19,7 @@ public:
     Bounds Area() const { return {GetTransform().Position(), {_size.x, 0.0f, _size.y}}; }
 
 private:
-    void OnStart() override;
+    void OnWake() override;
     void OnDestroy() override;
 
     Vector2 _size;  // along x and z

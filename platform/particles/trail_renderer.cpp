@@ -4,6 +4,11 @@
 #include "platform/sprites/sprite.h"
 
 namespace Platform {
+namespace {
+
+constexpr int PiecesPerStretch = 4;  // a blade sweeps far between two frames
+
+}  // namespace
 
 void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
     fields.Inherit<Renderer>();
@@ -62,27 +67,38 @@ void TrailRenderer::Draw(DrawList& list) const {
     if (_sprite) list.SetTexture(_sprite->GetTexture().get());
     const Rect uv = _sprite ? _sprite->UvRect() : Rect{};
 
-    const auto edgesAt = [&](std::size_t index) {
-        const Point& point = _points[index];
+    const auto edgesAt = [&](std::size_t stretch, float share) {
+        const auto [point, heading] = Along(stretch, share);
         Vector3 across = point.span;
-        if (_facing == TrailFacing::Camera) {
-            const Vector3 along =
-                _points[std::min(index + 1, _points.size() - 1)].position - _points[index > 0 ? index - 1 : 0].position;
-            across = Normalized(glm::cross(list.GetView().forward, along)) * Length(point.span);
-        }
+        if (_facing == TrailFacing::Camera) across = Normalized(glm::cross(list.GetView().forward, heading)) * Length(point.span);
         const float life = InverseLerp(0.0f, _time, point.age);
         const Vector3 half = across * (0.5f * Lerp(_width, _endWidth, life));
         const Color32 tint = Color32::From(Lerp(_color, _endColor, life));
         const float u = uv.x + uv.width * life;
-        return std::array{Vertex{point.position - half, tint, {u, uv.y}},
-                          Vertex{point.position + half, tint, {u, uv.Max().y}}};
+        return std::array{Vertex{point.position - half, tint, {u, uv.y}}, Vertex{point.position + half, tint, {u, uv.Max().y}}};
     };
 
-    for (std::size_t index = 1; index < _points.size(); ++index) {
-        if (!_points[index].joinsPrevious) continue;
-        const auto older = edgesAt(index - 1), newer = edgesAt(index);
-        list.AddQuad(older[0], older[1], newer[1], newer[0]);
+    for (std::size_t stretch = 1; stretch < _points.size(); ++stretch) {
+        if (!_points[stretch].joinsPrevious) continue;
+        auto older = edgesAt(stretch, 0.0f);
+        for (int piece = 1; piece <= PiecesPerStretch; ++piece) {
+            const auto newer = edgesAt(stretch, float(piece) / PiecesPerStretch);
+            list.AddQuad(older[0], older[1], newer[1], newer[0]);
+            older = newer;
+        }
     }
+}
+
+std::pair<TrailRenderer::Point, Vector3> TrailRenderer::Along(std::size_t stretch, float share) const {
+    const Point& from = _points[stretch - 1];
+    const Point& to = _points[stretch];
+    const Point& before = stretch > 1 && from.joinsPrevious ? _points[stretch - 2] : from;
+    const Point& after = stretch + 1 < _points.size() && _points[stretch + 1].joinsPrevious ? _points[stretch + 1] : to;
+
+    const Point point{.position = CatmullRom(before.position, from.position, to.position, after.position, share),
+                      .span = CatmullRom(before.span, from.span, to.span, after.span, share),
+                      .age = Lerp(from.age, to.age, share)};
+    return {point, Lerp(to.position - before.position, after.position - from.position, share)};
 }
 
 }  // namespace Platform

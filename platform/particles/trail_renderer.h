@@ -33,6 +33,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Advance(float deltaTime) override;
+    /// The point and the heading at a share of the curved stretch that ends at that index.
+    std::pair<Point, Vector3> Along(std::size_t stretch, float share) const;
 
     Asset<Sprite> _sprite;
     ParticleBlend _blend = ParticleBlend::Alpha;

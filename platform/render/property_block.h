@@ -1,30 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/resources/hashed_name.h"
 #include "platform/core/maths.h"
-#include "platform/resources/data.h"
 
 namespace Platform {
 
 /// Names a value that a shader reads: `constexpr ShaderProperty EffectAlpha{"_EffectAlpha"};`
-class ShaderProperty {
-public:
-    static ShaderProperty FromData(const Data& data) { return ShaderProperty(data.AsString()); }
-
-    ShaderProperty() = default;
-    constexpr explicit ShaderProperty(std::string_view name) {
-        for (const char letter : name) _hash = (_hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;  // FNV-1a
-    }
-
-    bool operator==(const ShaderProperty&) const = default;
-
-private:
-    std::uint64_t _hash = 0xcbf29ce484222325;
-};
+using ShaderProperty = HashedName<struct ShaderPropertyKind>;
 
 /// Values of shader properties. On a renderer they stand in for those of its materials.
 class PropertyBlock {

@@ -96,7 +96,7 @@ private:
         const Vector3& c = _points[stretch + 1];
         const Vector3 a = stretch > 0 ? _points[stretch - 1] : 2.0f * b - c;
         const Vector3 d = stretch + 1 < last ? _points[stretch + 2] : 2.0f * c - b;
-        return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+        return CatmullRom(a, b, c, d, t);
     }
 
     std::vector<Vector3> _points;
