@@ -70,12 +70,14 @@ void TrailRenderer::Draw(DrawList& list) const {
     const auto edgesAt = [&](std::size_t stretch, float share) {
         const auto [point, heading] = Along(stretch, share);
         Vector3 across = point.span;
-        if (_facing == TrailFacing::Camera) across = Normalized(glm::cross(list.GetView().forward, heading)) * Length(point.span);
+        if (_facing == TrailFacing::Camera)
+            across = Normalized(glm::cross(list.GetView().forward, heading)) * Length(point.span);
         const float life = InverseLerp(0.0f, _time, point.age);
         const Vector3 half = across * (0.5f * Lerp(_width, _endWidth, life));
         const Color32 tint = Color32::From(Lerp(_color, _endColor, life));
         const float u = uv.x + uv.width * life;
-        return std::array{Vertex{point.position - half, tint, {u, uv.y}}, Vertex{point.position + half, tint, {u, uv.Max().y}}};
+        return std::array{Vertex{point.position - half, tint, {u, uv.y}},
+                          Vertex{point.position + half, tint, {u, uv.Max().y}}};
     };
 
     for (std::size_t stretch = 1; stretch < _points.size(); ++stretch) {

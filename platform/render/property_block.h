@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/color.h"
-#include "platform/resources/hashed_name.h"
 #include "platform/core/maths.h"
+#include "platform/resources/hashed_name.h"
 
 namespace Platform {
 

@@ -17,7 +17,9 @@ struct Diary final : Component, IAnimationListener {
 };
 
 struct NoteExit final : StateBehaviour {
-    void OnStateExit(Animator& animator) const override { animator.GetComponent<Diary>()->entries.emplace_back("exit"); }
+    void OnStateExit(Animator& animator) const override {
+        animator.GetComponent<Diary>()->entries.emplace_back("exit");
+    }
 };
 
 class AnimatorTest : public testing::Test {
@@ -35,7 +37,8 @@ protected:
                              {"from": ["Attack"], "to": "Free", "exitTime": 0.7}]}]})");
         engine.Launch();
         StateBehaviour::Register<NoteExit>();
-        const auto hero = engine.Build(R"({"components": [{"type": "SkinnedMeshRenderer", "mesh": "Models/Heroes/Witch"},
+        const auto hero =
+            engine.Build(R"({"components": [{"type": "SkinnedMeshRenderer", "mesh": "Models/Heroes/Witch"},
                                                           {"type": "Animator", "controller": "Trial", "renderer": "."}]})");
         animator = hero->GetComponent<Animator>();
         renderer = hero->GetComponent<SkinnedMeshRenderer>();
@@ -102,7 +105,8 @@ TEST_F(AnimatorTest, AStateExitsWhetherItEndsOrIsInterrupted) {
 }
 
 TEST_F(AnimatorTest, AControllerThatNamesAMissingStateIsOneError) {
-    engine.WriteAsset("Broken.json", R"({"layers": [{"states": [{"name": "Idle"}], "transitions": [{"to": "Walk"}]}]})");
+    engine.WriteAsset("Broken.json",
+                      R"({"layers": [{"states": [{"name": "Idle"}], "transitions": [{"to": "Walk"}]}]})");
     EXPECT_FALSE(Resources::Load<AnimatorController>("Broken"));
     EXPECT_THAT(engine.TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("Broken"), HasSubstr("\"Walk\""))));
 }
