@@ -17,20 +17,6 @@ Platform::Ref<T> GetValue(const Platform::Field& field, Platform::Component& own
     return targets.size() == 1 ? targets.front().As<T>() : nullptr;
 }
 
-/// The field's first annotation of that kind; null when it has none.
-template <class Attribute>
-const Attribute* GetAttribute(const Platform::Field& field) {
-    for (const std::any& annotation : field.annotations) {
-        if (const auto* attribute = std::any_cast<Attribute>(&annotation)) return attribute;
-    }
-    return nullptr;
-}
-
-template <class Attribute>
-bool HasAttribute(const Platform::Field& field) {
-    return GetAttribute<Attribute>(field) != nullptr;
-}
-
 /// A class is annotated by deriving from the annotation.
 template <class Attribute>
 const Attribute* GetAttribute(const Platform::Component& owner) {
