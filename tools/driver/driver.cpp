@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "tools/driver/ad_viewer.h"
+#include "tools/driver/ui_steps.h"
 
 using namespace Platform;
 
@@ -91,7 +92,8 @@ void Driver::Play(const Script& script) {
         try {
             line.step(*this);
         } catch (const std::exception& error) {
-            throw StepFailure(fmt::format("line {} ({}): {}", line.number, line.text, error.what()));
+            throw StepFailure(fmt::format("line {} ({}): {}; the view in front is {}", line.number, line.text,
+                                          error.what(), FrontViewName()));
         }
     }
 }

@@ -16,6 +16,7 @@ constexpr std::string_view Blanks = " \t\r";
 Vocabulary AllSteps() {
     Vocabulary steps;
     AddCoreSteps(steps);
+    AddUiSteps(steps);
     AddDrawingSteps(steps);
     AddDeviceSteps(steps);
     return steps;

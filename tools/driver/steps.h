@@ -13,4 +13,7 @@ void AddDrawingSteps(Vocabulary& steps);
 /// touch, key, type, ad
 void AddDeviceSteps(Vocabulary& steps);
 
+/// until, tap, texts
+void AddUiSteps(Vocabulary& steps);
+
 }  // namespace Drive

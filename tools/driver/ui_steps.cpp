@@ -61,7 +61,8 @@ void WaitForView(Driver& driver, const std::string& name, double seconds) {
 void PrintTexts(Driver& driver) {
     for (const Ref<Text>& text : Scenes::FindAll<Text>()) {
         const Vector3 scale = text->GetTransform().WorldScale();
-        const bool drawn = text->Visible() && !text->Value().empty() && text->Color().a > 0.0f && scale.x * scale.y != 0.0f;
+        const bool drawn =
+            text->Visible() && !text->Value().empty() && text->Color().a > 0.0f && scale.x * scale.y != 0.0f;
         if (drawn && ScreenPlaceOf(text->GetRenderer().WorldBounds().center, text->GetObject().Layer())) {
             driver.Print("text " + Data(text->Value()).ToJson());
         }
@@ -95,7 +96,8 @@ SceneObject& Target::Find() const {
         if (described == fields.end()) throw StepFailure(fmt::format("{} has no field {}", type, field));
         candidates = TargetsOf(*components.front(), *described);
     }
-    if (index >= candidates.size() || !ObjectOf(candidates[index]).IsActive()) throw StepFailure("the target is missing");
+    if (index >= candidates.size() || !ObjectOf(candidates[index]).IsActive())
+        throw StepFailure("the target is missing");
     return ObjectOf(candidates[index]);
 }
 

@@ -34,8 +34,9 @@ void CameraManager::RegisterCamera(UICamera& camera) {
     if (!state->UICameras.TryAdd(layer, &camera)) {
         throw std::invalid_argument(fmt::format("Layer {} already has a UI camera", layer));
     }
-    state->Cameras.emplace_back(&camera);
-    std::ranges::stable_sort(state->Cameras, std::greater{}, [](const auto& each) { return each->HostCamera()->Depth(); });
+    const auto depthOf = [](const Ref<UICamera>& each) { return each->HostCamera()->Depth(); };
+    const auto place = std::ranges::upper_bound(state->Cameras, depthOf(&camera), std::greater{}, depthOf);
+    state->Cameras.emplace(place, &camera);
     CameraAdded->Raise(*camera.HostCamera());
     SwitchOnDemandCamera(layer, false);
 }
@@ -102,7 +103,9 @@ Vector3 CameraManager::GetWorldPosition(int layer, const Vector2& screenPosition
     return GetCamera(layer, false)->ScreenToWorldPoint(screenPosition);
 }
 
-Vector2 CameraManager::GetScreenSizeInWorldPoints(int layer) { return 2.0f * XY(GetWorldPosition(layer, Screen::Size())); }
+Vector2 CameraManager::GetScreenSizeInWorldPoints(int layer) {
+    return 2.0f * XY(GetWorldPosition(layer, Screen::Size()));
+}
 
 void CameraManager::AddCameraRequest(const Object& owner, int layer) {
     std::vector<ObjectId>* owners = state->CameraRenderRequest.Find(layer);
@@ -120,7 +123,9 @@ void CameraManager::RemoveCameraRequest(const Object& owner, int layer) {
 
 void CameraManager::AddCameraRequest(const Component& owner) { AddCameraRequest(owner, owner.GetObject().Layer()); }
 void CameraManager::AddCameraRequest(const SceneObject& owner) { AddCameraRequest(owner, owner.Layer()); }
-void CameraManager::RemoveCameraRequest(const Component& owner) { RemoveCameraRequest(owner, owner.GetObject().Layer()); }
+void CameraManager::RemoveCameraRequest(const Component& owner) {
+    RemoveCameraRequest(owner, owner.GetObject().Layer());
+}
 void CameraManager::RemoveCameraRequest(const SceneObject& owner) { RemoveCameraRequest(owner, owner.Layer()); }
 
 }  // namespace Quorvane::UI

@@ -19,7 +19,8 @@ public:
     static Platform::Ref<Platform::Camera> GetCamera(int layer, bool useObjectLayer);
     static Platform::Ref<Platform::Camera> GetCamera(const Platform::SceneObject& object, bool useObjectLayer);
     static Platform::Ref<Platform::ToolkitCamera> GetToolkitCamera(int layer, bool useObjectLayer);
-    static Platform::Ref<Platform::ToolkitCamera> GetToolkitCamera(const Platform::SceneObject& object, bool useObjectLayer);
+    static Platform::Ref<Platform::ToolkitCamera> GetToolkitCamera(const Platform::SceneObject& object,
+                                                                   bool useObjectLayer);
 
     /// The front-most camera with any collider under the point decides.
     static RaycastResult Raycast(const Platform::Vector2& screenPosition);

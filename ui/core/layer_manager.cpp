@@ -15,7 +15,8 @@ void LayerManager::Describe(Fields<LayerManager>& fields) {
 const LayerManager& LayerManager::Instance() {
     static Global<Asset<LayerManager>> instance;
     if (!*instance) {
-        *instance = Resources::LoadOrCreate<LayerManager>("Config/LayerManager", Log::Level::Error, "Created new LayerManager");
+        *instance =
+            Resources::LoadOrCreate<LayerManager>("Config/LayerManager", Log::Level::Error, "Created new LayerManager");
     }
     return **instance;
 }

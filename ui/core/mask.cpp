@@ -50,7 +50,8 @@ void Mask::FillMesh() {
     if (!_mesh) _mesh = std::make_shared<Mesh>();
     const Vector2 origin = -PivotOf(Anchor) * _meshSize;
     std::array<Vector3, Uv.size()> vertices;
-    std::ranges::transform(Uv, vertices.begin(), [&](const Vector2& corner) { return WithZ(origin + corner * _meshSize, -Depth); });
+    std::ranges::transform(Uv, vertices.begin(),
+                           [&](const Vector2& corner) { return WithZ(origin + corner * _meshSize, -Depth); });
     _mesh->SetVertices(vertices);
     _mesh->SetUvs(Uv);
     _mesh->SetTriangles(Indices);

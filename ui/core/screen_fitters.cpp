@@ -50,7 +50,9 @@ void SpriteResizer::Fit() {
     GetTransform().SetLocalScale(WithZ(OnAxes(_axes, scale + _offset, formerScale), 1.0f));
 }
 
-void BoxColliderScaler::Describe(Fields<BoxColliderScaler>& fields) { fields.Optional("Axes", &BoxColliderScaler::Axes); }
+void BoxColliderScaler::Describe(Fields<BoxColliderScaler>& fields) {
+    fields.Optional("Axes", &BoxColliderScaler::Axes);
+}
 
 void BoxColliderScaler::UpdateSize() {
     if (!FindCamera()) return Log::Error("UI Camera is missing");

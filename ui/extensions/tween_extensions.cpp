@@ -14,7 +14,9 @@ namespace {
 
 template <auto Get, auto Set, class Target, class Value>
 Tween Property(Target& target, Value end, float duration) {
-    return Tweens::To(target, [&target] { return (target.*Get)(); }, [&target](const Value& value) { (target.*Set)(value); }, end, duration);
+    return Tweens::To(
+        target, [&target] { return (target.*Get)(); }, [&target](const Value& value) { (target.*Set)(value); }, end,
+        duration);
 }
 
 Tween RotateAbout(Transform& target, int axis, float degrees, float duration) {
@@ -43,9 +45,13 @@ Tween DOOffsetMove(CameraAnchor& anchor, float x, float y, float duration) {
     return Property<&CameraAnchor::OffsetXY, &CameraAnchor::SetOffsetXY>(anchor, Vector2(x, y), duration);
 }
 
-Tween DOFade(Text& text, float alpha, float duration) { return Tweens::Tint(text, text.Color().WithAlpha(alpha), duration); }
+Tween DOFade(Text& text, float alpha, float duration) {
+    return Tweens::Tint(text, text.Color().WithAlpha(alpha), duration);
+}
 
-Tween DOFade(SpriteRenderer& target, float endValue, float duration) { return Tweens::Fade(target, endValue, duration); }
+Tween DOFade(SpriteRenderer& target, float endValue, float duration) {
+    return Tweens::Fade(target, endValue, duration);
+}
 
 Tween DOColor(SpriteRenderer& target, const Color& endValue, float duration) {
     return Tweens::Tint(target, endValue, duration);
@@ -60,7 +66,9 @@ Tween DOLocalScaleXY(Transform& target, float endValue, float duration) {
 }
 
 Tween DOLocalScaleXY(Transform& target, float x, float y, float duration) {
-    const auto set = [&target](const Vector2& scale) { Quorvane::TransformExtensions::SetLocalScaleXY(target, scale.x, scale.y); };
+    const auto set = [&target](const Vector2& scale) {
+        Quorvane::TransformExtensions::SetLocalScaleXY(target, scale.x, scale.y);
+    };
     return Tweens::To(target, [&target] { return XY(target.LocalScale()); }, set, Vector2(x, y), duration);
 }
 

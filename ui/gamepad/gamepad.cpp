@@ -10,7 +10,8 @@ using Quorvane::UI::CameraManager;
 namespace Quorvane::VirtualGamepad {
 
 bool Gamepad::InputStorage::Contains(Ref<IControl> control) const {
-    return control && std::ranges::any_of(_fingers, [&](const auto& finger) { return finger.second.control == control; });
+    return control &&
+           std::ranges::any_of(_fingers, [&](const auto& finger) { return finger.second.control == control; });
 }
 
 Ref<IControl> Gamepad::InputStorage::operator[](int id) const {

@@ -29,7 +29,9 @@ float LinearListView::SlotOf(const ListElement& element) const {
     return FloatingElement == &element ? -Along(FloatingElementPositionOffset) : Along(element.LocalPosition());
 }
 
-float LinearListView::ContentStart() const { return Count() > 0 ? SlotOf(*Items[0]) - LengthOf(*Items[0]) / 2.0f : 0.0f; }
+float LinearListView::ContentStart() const {
+    return Count() > 0 ? SlotOf(*Items[0]) - LengthOf(*Items[0]) / 2.0f : 0.0f;
+}
 
 float LinearListView::ContentEnd() const {
     return Count() > 0 ? SlotOf(*LastElement()) + LengthOf(*LastElement()) / 2.0f : 0.0f;
@@ -41,7 +43,9 @@ Vector3 LinearListView::ContainerAt(float scroll) const {
     return position;
 }
 
-float LinearListView::ContainerNormalizedPosition() const { return InverseLerp(ScrollAtStart(), ScrollAtEnd(), Scroll()); }
+float LinearListView::ContainerNormalizedPosition() const {
+    return InverseLerp(ScrollAtStart(), ScrollAtEnd(), Scroll());
+}
 
 void LinearListView::MoveContainerTo(float normalizedPosition) {
     Container->SetLocalPosition(ContainerAt(Lerp(ScrollAtStart(), ScrollAtEnd(), normalizedPosition)));

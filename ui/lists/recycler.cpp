@@ -28,7 +28,8 @@ void Recycler::Describe(Fields<Recycler>& fields) { fields.Optional("_recyclelab
 
 Recycler& Recycler::Instance() {
     static Global<Asset<Recycler>> instance;
-    if (!*instance) *instance = Resources::LoadOrCreate<Recycler>("UI/Recycler", Log::Level::Error, "Created new Recycler");
+    if (!*instance)
+        *instance = Resources::LoadOrCreate<Recycler>("UI/Recycler", Log::Level::Error, "Created new Recycler");
     return **instance;
 }
 

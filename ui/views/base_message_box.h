@@ -63,7 +63,9 @@ public:
         BaseMessageBox::Open<T>(std::move(param));
     }
 
-    static Platform::Routine LoadAll(Platform::Action complete = {}) { return BaseMessageBox::LoadAll(std::move(complete)); }
+    static Platform::Routine LoadAll(Platform::Action complete = {}) {
+        return BaseMessageBox::LoadAll(std::move(complete));
+    }
     static Platform::Routine LoadAll(ViewFilter predicate, Platform::Action complete) {
         return BaseMessageBox::LoadAll(std::move(predicate), std::move(complete));
     }

@@ -68,7 +68,8 @@ void BasePage::Adopt(BasePage& page) {
 
 Routine BasePage::LoadLoadingPage() {
     if (BaseLoadingPage()) co_return;
-    co_await Registry().Load("LoadingPage", *LoadingPagePath, [](View& view) { Introduce(static_cast<BasePage&>(view)); });
+    co_await Registry().Load("LoadingPage", *LoadingPagePath,
+                             [](View& view) { Introduce(static_cast<BasePage&>(view)); });
 }
 
 void BasePage::Open(ViewType type, SharedViewParam param) {
@@ -172,7 +173,8 @@ void BasePage::Transition(Ref<BasePage> toOpen, Ref<BasePage> toClose, SharedVie
         layer->OpenInProgress = false;
         if (complete) complete();
         const bool replaced = toOpen && toClose && toOpen != toClose;
-        if (replaced && toClose->ActiveBehaviour != ActiveBehaviour::AlwaysActive) toClose->GetObject().SetActive(false);
+        if (replaced && toClose->ActiveBehaviour != ActiveBehaviour::AlwaysActive)
+            toClose->GetObject().SetActive(false);
     };
     const Action open = [=] {
         if (!toOpen) return end();

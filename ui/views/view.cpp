@@ -44,7 +44,8 @@ void View::CompleteAnimationClose() {
 
 void View::OnRegistered() {
     for (const Field& field : AttributeHelper::GetAllFields(*this)) {
-        if (const auto control = AttributeHelper::GetValue<IControl>(field, *this)) HandleCustomAttributes(*control, field);
+        if (const auto control = AttributeHelper::GetValue<IControl>(field, *this))
+            HandleCustomAttributes(*control, field);
     }
 }
 

@@ -69,7 +69,7 @@ public:
     const ViewParam* Get() const { return _param.get(); }
 
     /// Calls one of the four callbacks, if there is one.
-    void Invoke(Platform::Action ViewParam::*callback) const {
+    void Invoke(Platform::Action ViewParam::* callback) const {
         const std::shared_ptr<const ViewParam> param = _param;  // the callback may replace this very object
         if (param && (*param).*callback) ((*param).*callback)();
     }

@@ -111,7 +111,8 @@ public:
 
     void CopyTo(std::span<T> array, int index) const {
         if (index < 0 || index > std::ssize(array)) {
-            throw std::out_of_range("Index was out of range. Must be non-negative and less than the size of the collection.");
+            throw std::out_of_range(
+                "Index was out of range. Must be non-negative and less than the size of the collection.");
         }
         if (std::ssize(array) - index < _size) {
             throw std::invalid_argument(
@@ -143,7 +144,9 @@ private:
     }
 
     const T& At(int offset) const { return *_array[GetRelativeIndex(_head + offset)]; }
-    std::optional<T> TryAt(int offset) const { return offset >= 0 && offset < _size ? std::optional(At(offset)) : std::nullopt; }
+    std::optional<T> TryAt(int offset) const {
+        return offset >= 0 && offset < _size ? std::optional(At(offset)) : std::nullopt;
+    }
 
     void SetCapacity(int capacity) {
         std::ranges::rotate(_array, _array.begin() + _head);

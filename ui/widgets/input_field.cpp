@@ -113,7 +113,9 @@ void InputField::SetBackspacePressed(bool pressed) {
     }
 }
 
-Ref<Renderer> InputField::CaretRenderer() const { return Caret ? Caret->GetObject().GetComponent<Renderer>() : nullptr; }
+Ref<Renderer> InputField::CaretRenderer() const {
+    return Caret ? Caret->GetObject().GetComponent<Renderer>() : nullptr;
+}
 
 void InputField::SetCaretVisible(bool visible) {
     if (visible) SetCaretPosition();
@@ -127,9 +129,9 @@ void InputField::SetCaretPosition() {
     const Vector3 end = Text->GetTextEndPosition();
     const Vector3 size = CaretRenderer()->WorldBounds().size;
     const float x = end.x + size.x / 2.0f * Text->Scale() + _caretOffset.x;
-    const float y = Text->Value().empty()
-                        ? Text->GetTransform().LocalPosition().y + RowOf(_textAnchor) * (Text->Boundary().y - size.y) / 2.0f
-                        : end.y + _caretOffset.y;
+    const float y = Text->Value().empty() ? Text->GetTransform().LocalPosition().y +
+                                                RowOf(_textAnchor) * (Text->Boundary().y - size.y) / 2.0f
+                                          : end.y + _caretOffset.y;
     TransformExtensions::SetLocalPositionXY(*Caret, x, y);
 }
 

@@ -32,7 +32,7 @@ public:
     Platform::Ref<Platform::ClippedSprite> ProgressSprite;
 
 private:
-    float Platform::Rect::*Extent() const {
+    float Platform::Rect::* Extent() const {
         return _axes == Axes::Horizontal ? &Platform::Rect::width : &Platform::Rect::height;
     }
 
