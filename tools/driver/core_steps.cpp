@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "game/gameplay/units/unit.h"
 #include "platform/platform.h"
 #include "platform/storage/preferences.h"
 #include "tools/driver/driver.h"
@@ -43,6 +44,7 @@ void PrintStats(Driver& driver) {
         hash.Add(object.GetTransform().LocalPosition());
         hash.Add(object.GetTransform().LocalRotation());
         hash.Add(object.GetTransform().LocalScale());
+        if (const auto unit = object.GetComponent<Ravelmark::Gameplay::Unit>()) hash.Add(unit->GetHealth().Value());
     });
 
     Data report = Data::EmptyObject();

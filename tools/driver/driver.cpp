@@ -9,6 +9,7 @@
 #include "platform/storage/preferences.h"
 #include "tools/driver/ad_viewer.h"
 #include "tools/driver/ui_steps.h"
+#include "tools/driver/steps.h"
 
 using namespace Platform;
 
@@ -84,6 +85,7 @@ void Driver::Register(Registry& registry) {
         });
     });
     registry.OnStage(Stage::Devices, &AdViewer::Update);
+    if (_options.bots) registry.OnStage(Stage::Devices, [count = *_options.bots] { ReplaceSpawnPoints(count); });
     Ravelmark::RegisterGame(registry);
 }
 

@@ -19,6 +19,7 @@ Vocabulary AllSteps() {
     AddUiSteps(steps);
     AddDrawingSteps(steps);
     AddDeviceSteps(steps);
+    AddMatchSteps(steps);
     return steps;
 }
 

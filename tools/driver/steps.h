@@ -16,4 +16,10 @@ void AddDeviceSteps(Vocabulary& steps);
 /// until, tap, texts
 void AddUiSteps(Vocabulary& steps);
 
+/// units
+void AddMatchSteps(Vocabulary& steps);
+
+/// Gives an arena that has loaded, and not yet started its match, that many spawn points. Call it early in each frame.
+void ReplaceSpawnPoints(int count);
+
 }  // namespace Drive
