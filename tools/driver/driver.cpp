@@ -8,8 +8,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "tools/driver/ad_viewer.h"
-#include "tools/driver/ui_steps.h"
 #include "tools/driver/steps.h"
+#include "tools/driver/ui_steps.h"
 
 using namespace Platform;
 
