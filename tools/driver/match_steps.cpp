@@ -2,6 +2,7 @@
 #include "game/gameplay/match/spawn_controller.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation.h"
+#include "platform/render/camera.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/steps.h"
 
@@ -77,11 +78,13 @@ void AddMatchSteps(Vocabulary& steps) {
 }
 
 void ReplaceSpawnPoints(int count) {
-    static Global<Ref<BuffManager>> prepared;  // there is one a match
-    if (!GameInstance::GetBuffManager() || GameInstance::GetBuffManager() == *prepared) return;
-    *prepared = GameInstance::GetBuffManager();
+    // Each arena brings its own main camera, which is cheaper to watch than the scenes are to search.
+    static Global<Ref<Camera>> lastCamera;
+    if (std::exchange(*lastCamera, Camera::Main()) == Camera::Main()) return;
+    const Ref<SpawnController> found = Scenes::FindFirst<SpawnController>();
+    if (!found) return;
 
-    SpawnController& spawner = *Scenes::FindFirst<SpawnController>();
+    SpawnController& spawner = *found;
     const Vector3 player = Scenes::FindFirst<GameInstance>()->Character()->Position();
     std::vector<SpawnController::Point> points;
     for (const Vector3& position : SpreadOverFloor(count, Scenes::FindFirst<NavSurface>()->Area(), player, spawner)) {
