@@ -4,10 +4,7 @@
 With arguments, exports only the groups that they name.
 """
 
-import io
-import json
 import sys
-from pathlib import Path
 
 import menu
 import props
@@ -17,22 +14,14 @@ from coliseum import coliseum
 from dungeon import dungeon
 from heroes import HEROES, build_hero
 from kit.atlas import pack
+from kit.files import write, write_atlas
 from kit.glb import Glb
 from particle_sprites import LARGE, PLATE_BORDER, particle_sprites
 from portraits import hero_portrait, weapon_icon
 from skeleton import SKELETON
 from weapons import WEAPONS, build_weapon
 
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
 ATLAS_WIDTH = 1056
-
-
-def write(path, content):
-    file = ASSETS / path
-    if not file.exists() or file.read_bytes() != content:
-        file.parent.mkdir(parents=True, exist_ok=True)
-        file.write_bytes(content)
-        print("wrote", path)
 
 
 def write_model(path, meshes, lit=True, skeleton=None):
@@ -40,15 +29,6 @@ def write_model(path, meshes, lit=True, skeleton=None):
     for name, mesh in meshes.items():
         model.add_mesh(name, mesh, lit)
     write(f"Models/{path}.glb", model.to_bytes())
-
-
-def write_atlas(name, image, description):
-    png = io.BytesIO()
-    image.save(png, "PNG", optimize=True)
-    write(f"Sprites/{name}.png", png.getvalue())
-    sprites = ",\n".join(f'  "{sprite}": {json.dumps(entry)}' for sprite, entry in description["sprites"].items())
-    head = json.dumps({**description, "sprites": {}})[:-2]
-    write(f"Sprites/{name}.json", f"{head}\n{sprites}\n}}}}\n".encode())
 
 
 def export_fighters():

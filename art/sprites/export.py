@@ -1,0 +1,33 @@
+#!/usr/bin/python3
+"""Exports the atlases of the interface to assets/Sprites. With arguments, exports only the atlases that they name."""
+
+import sys
+from pathlib import Path
+
+sys.path.append(str(Path(__file__).resolve().parents[1] / "models"))
+
+from controls import PIXELS_PER_UNIT, controls
+from kit.atlas import pack
+from kit.files import write_atlas
+
+# Each atlas: what draws its sprites, and its width in pixels.
+ATLASES = {
+    "UI": (controls, 2048),
+}
+
+
+def export(name, sprites, width):
+    image, description = pack({key: sprite.image for key, sprite in sprites.items()}, width, PIXELS_PER_UNIT)
+    for key, sprite in sprites.items():
+        extras = {"border": sprite.border, "pivot": sprite.pivot, "pixelsPerUnit": sprite.pixels_per_unit}
+        description["sprites"][key].update({field: value for field, value in extras.items() if value})
+    write_atlas(name, image, description)
+
+
+if __name__ == "__main__":
+    unknown = [name for name in sys.argv[1:] if name not in ATLASES]
+    if unknown:
+        sys.exit(f"unknown atlas {unknown[0]}; the atlases are {', '.join(ATLASES)}")
+    for name in sys.argv[1:] or ATLASES:
+        draw, width = ATLASES[name]
+        export(name, draw(), width)
