@@ -1,5 +1,6 @@
 #include "game/gameplay/level/pick_up_spawner.h"
 
+#include "game/gameplay/feedback/play_sound.h"
 #include "game/gameplay/level/pools.h"
 #include "platform/platform.h"
 
@@ -20,6 +21,7 @@ Routine PickUpSpawner::CountDown() {
         co_await Seconds(1.0);
     }
     _spawnFX->Play();
+    PlayIfSet(_spawnAudio);
     co_await Seconds(EffectLead);
     Spawn();
     _textTime->SetValue("");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameplay/level/pick_up.h"
+#include "platform/audio/audio_source.h"
 #include "platform/particles/particle_system.h"
 #include "text/text.h"
 
@@ -17,6 +18,7 @@ public:
         fields.Required("_spawnPoint", &PickUpSpawner::_spawnPoint);
         fields.Required("_textTime", &PickUpSpawner::_textTime);
         fields.Required("_spawnFX", &PickUpSpawner::_spawnFX);
+        fields.Optional("_spawnAudio", &PickUpSpawner::_spawnAudio);
     }
 
     void Spawn();
@@ -32,6 +34,7 @@ private:
     Platform::Ref<Platform::Transform> _spawnPoint;
     Platform::Ref<Quorvane::UI::Text> _textTime;
     Platform::Ref<Platform::ParticleSystem> _spawnFX;
+    Platform::Ref<Platform::AudioSource> _spawnAudio;
 };
 
 }  // namespace Ravelmark::Gameplay
