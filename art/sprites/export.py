@@ -7,12 +7,14 @@ from pathlib import Path
 sys.path.append(str(Path(__file__).resolve().parents[1] / "models"))
 
 from controls import PIXELS_PER_UNIT, controls
+from icons import icons, inline_icons
 from kit.atlas import pack
 from kit.files import write_atlas
 
 # Each atlas: what draws its sprites, and its width in pixels.
 ATLASES = {
-    "UI": (controls, 2048),
+    "UI": (lambda: {**controls(), **icons()}, 2048),
+    "Inline": (inline_icons, 512),
 }
 
 
