@@ -10,11 +10,16 @@ from controls import PIXELS_PER_UNIT, controls
 from icons import icons, inline_icons
 from kit.atlas import pack
 from kit.files import write_atlas
+from logo import logo
+from scenes import backdrop, pictures
 
 # Each atlas: what draws its sprites, and its width in pixels.
 ATLASES = {
     "UI": (lambda: {**controls(), **icons()}, 2048),
     "Inline": (inline_icons, 512),
+    "Title": (logo, 1044),
+    "Backdrop": (backdrop, 1924),
+    "Pictures": (pictures, 1128),
 }
 
 
