@@ -1,22 +1,21 @@
 """Icons of weapons, armour and honours."""
 
 from sticker import glint, rod, solid, sparkle
-from svg import (box, circle, ellipse, fill, horizontal, line, mirrored, move, path, place, polar, polygon, star,
-                 stroke, vertical, within, without)
-from tones import BLUE, BONE, GOLD, GREEN, INK, IRON, ORANGE, RED, SNOW, STEEL, WHITE, WOOD
+from svg import box, circle, ellipse, fill, line, mirrored, move, path, place, polar, polygon, star, stroke
+from tones import BLUE, BONE, GOLD, GREEN, GREY, INK, ORANGE, RED, SNOW, STEEL, STONE, WHITE, WOOD
 
 
-def sword(broken=False):
+def sword():
     """Upright, and long enough to span the square's diagonal."""
-    blade = path("M40 66V22L47 28L52 14L60 21V66Z" if broken else "M41 66L38.5 8L50 -9L61.5 8L59 66Z")
+    blade = path("M41 66L38.5 8L50 -9L61.5 8L59 66Z")
     return (solid(box(45, 72, 10, 24, 3), RED, line("M44 82L56 79M44 89L56 86", RED.dark, 1.6), bevel=2)
             + solid(blade, STEEL, fill(box(50, -10, 20, 80), STEEL.dark, 0.45), bevel=1.6)
             + solid(path("M28 62Q50 68 72 62Q77 68 72 74Q50 78 28 74Q23 68 28 62Z"), GOLD, bevel=2.2)
             + solid(circle(50, 98, 7), GOLD, bevel=2) + solid(star(50, 70, 6, 4.3, 4), BLUE, bevel=1, seam=2))
 
 
-def swords(broken=False):
-    return mirrored(place(sword(broken), 50, 51, 0.98, -45))
+def swords():
+    return mirrored(place(sword(), 50, 51, 0.98, -45))
 
 
 def damage():
@@ -35,12 +34,13 @@ def axe():
 
 
 def axe_ready():
-    return place(axe(), 51, 49, 0.93, 28)
+    return place(axe(), 52, 48, 0.9, 28)
 
 
 def axe_swinging():
-    sweep = path("M18 30Q48 -8 92 18Q68 12 48 42Z")
-    return solid(sweep, GOLD, bevel=1.5) + place(axe(), 53, 52, 0.84, -42)
+    """The blade leads a stroke to the right."""
+    streaks = rod("M14 36Q20 12 46 7", GOLD, 5) + rod("M26 42Q30 28 42 24", GOLD, 4)
+    return streaks + place(axe(), 48, 54, 0.88, 52, flip=True)
 
 
 def shield(tone=BLUE, emblem=None):
@@ -113,22 +113,31 @@ def skull_and_crossbones():
 
 def defeat():
     embers = mirrored(fill(circle(34, 53, 4.4), RED.light))
-    return swords(broken=False) + place(skull() + embers, 50, 50, 0.68)
+    return swords() + place(skull() + embers, 50, 50, 0.68)
 
 
 def battle_mode():
     return swords() + place(shield(RED, place(crown(), 50, 47, 0.5)), 50, 53, 0.68)
 
 
+def _arch(x, foot, width, height):
+    return path(f"M{x - width / 2} {foot}v{width / 2 - height}a{width / 2} {width / 2} 0 0 1 {width} 0V{foot}Z")
+
+
 def arena():
-    arch = lambda x, y, height: fill(path(f"M{x - 5.5} {y}v{5.5 - height}a5.5 5.5 0 0 1 11 0v{height - 5.5}Z"), "#4a2420")
-    sandstone = ORANGE._replace(light="#ffdc9c", base="#e8a458", dark="#b06c38", shine="#fff6dc")
-    flag = lambda x, tone: (rod(f"M{x} 30V6", WOOD, 2.5) + solid(polygon((x, 5), (x + 20, 11), (x, 18)), tone, bevel=1.2))
-    return (flag(22, RED) + flag(70, BLUE) + solid(ellipse(50, 34, 42, 11), WOOD, bevel=1.5)
-            + solid(path("M8 34Q50 52 92 34V64H8Z"), sandstone, arch(19, 62, 16) + arch(39, 66, 17) + arch(61, 66, 17) + arch(81, 62, 16))
-            + solid(path("M5 60Q50 74 95 60V85Q50 102 5 85Z"), sandstone,
-                    arch(15, 90, 19) + arch(31, 94, 20) + arch(69, 94, 20) + arch(85, 90, 19)
-                    + fill(path("M41 96V81a9 9 0 0 1 18 0V96Z"), "#4a2420")))
+    """A gate between two towers."""
+    courses = line("M0 52H100M0 66H100M0 80H100M14 66V80M22 80V94", GREY.dark, 1.4, 0.6)
+    tower = (rod("M18 28V4", WOOD, 2.4) + solid(polygon((18, 3), (38, 9), (18, 16)), RED, bevel=1.2)
+             + solid(box(7, 38, 23, 55, 2), STONE, courses + fill(_arch(18.5, 63, 7, 14), INK), 2.2)
+             + solid(path("M4 23H11V29H15V23H22V29H26V23H33V42H4Z"), STONE, bevel=2))
+    wall = solid(path("M28 44H35V36H44V44H56V36H65V44H72V93H28Z"), STONE, courses, 2)
+    gate = solid(_arch(50, 93, 30, 38), GOLD._replace(light=ORANGE.base, base=GOLD.light),
+                 line("M42 55V88M50 55V88M58 55V88M34 69H66M34 80H66", INK, 2.6), 0.5, 5)
+    return wall + gate + mirrored(tower)
+
+
+def weapons():
+    return place(axe(), 50, 50, 0.9, 36, flip=True) + place(sword(), 47, 52, 0.98, -42)
 
 
 def coffin():

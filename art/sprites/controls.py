@@ -16,6 +16,7 @@ class Sprite(NamedTuple):
     border: Optional[tuple] = None  # left, bottom, right, top
     pivot: Optional[tuple] = None
     pixels_per_unit: Optional[float] = None
+    bleed: int = 0  # pixels of the image that lie around the sprite, to keep its edge solid in the smaller mipmaps
 
 
 def sprite(drawing, width, height, border=None, pivot=None, resolution=1):
@@ -236,7 +237,7 @@ def controls():
         "bar_track": bar_track(),
         **{f"bar_{name}": bar(tone) for name, tone in bar_tones.items()},
         "bar_long": bar(GOLD, 800),
-        "white": sprite(fill(box(0, 0, 40, 40), WHITE), 40, 40),
+        "white": Sprite(Image.new("RGBA", (104, 104), WHITE), bleed=32),
         "glow": glow(),
         "rays": rays(),
         "disc": sprite(fill(circle(80, 80, 79), WHITE), 160, 160),

@@ -27,7 +27,9 @@ def export(name, sprites, width):
     image, description = pack({key: sprite.image for key, sprite in sprites.items()}, width, PIXELS_PER_UNIT)
     for key, sprite in sprites.items():
         extras = {"border": sprite.border, "pivot": sprite.pivot, "pixelsPerUnit": sprite.pixels_per_unit}
-        description["sprites"][key].update({field: value for field, value in extras.items() if value})
+        entry = description["sprites"][key]
+        entry["rect"] = [value + change * sprite.bleed for value, change in zip(entry["rect"], (1, 1, -2, -2))]
+        entry.update({field: value for field, value in extras.items() if value})
     write_atlas(name, image, description)
 
 

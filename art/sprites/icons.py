@@ -6,7 +6,6 @@ import symbols
 import treasure
 from controls import PIXELS_PER_UNIT, Sprite
 from sticker import sticker
-from svg import place
 from tones import GREEN, SNOW
 
 INLINE_PIXELS = 80
@@ -44,7 +43,7 @@ def icons():
         "menu_arena": arms.arena(),
         "menu_shop": symbols.shop() + treasure.standing_coin(50, 72, 0.4),
         "menu_hero": arms.helmet(),
-        "menu_weapons": place(arms.axe(), 47, 52, 0.88, -32) + arms.damage(),
+        "menu_weapons": arms.weapons(),
         "reward_coins": treasure.coin_piles()[1],
         "reward_chest": treasure.chest_closed(),
         "reward_weapon": arms.damage(),
@@ -62,7 +61,7 @@ def icons():
         "revive": symbols.revive(),
     }
     return {**_sprites(small, 3.2, 128, 1.9), **_sprites(skills.medallions(), 3.2, 160, 2.4),
-            **_sprites(attack, 4, 160, 1.6), **_sprites(large, 6, 288, 1.1)}
+            **_sprites(attack, 4, 160, 1.6), **_sprites(large, 6, 284, 1.1)}
 
 
 def inline_icons():

@@ -13,7 +13,7 @@ from controls import Sprite
 from dungeon import dungeon
 from heroes import build_hero
 from kit.lighting import studio_light
-from kit.maths import heading, unit
+from kit.maths import heading
 from kit.mesh import join
 from kit.raster import rasterize
 from posing import solve
@@ -30,7 +30,7 @@ BACKDROP_SIZE = (1920, 810)
 BACKDROP_HEIGHT = 27  # units
 WEAPON_OF = {
     "DarkElf": "DarkElf_01",
-    "AncientWarrior": "Wep_Axe_01",
+    "AncientWarrior": "AncientWarrior_01",
     "Baird": "Ornate_Sword_01",
     "Witch": "Wep_Sword_17",
     "Mystic": "Wep_Crystal_Axe_01",
@@ -109,10 +109,12 @@ def _card(picture):
 def pictures():
     stone, sand = (_arena(dungeon), "#343850"), (_arena(coliseum), "#c99568")
     shots = {
-        "arena_dungeon": (stone, Camera((0, 1.2, 15), 17, 24), [
-            Actor("DarkElf", "Attack", 0.36, -1.7, -3.4, 65), Actor("SpiritDemon", "PowerAttack", 0.3, 1.7, -3, -55)]),
-        "arena_coliseum": (sand, Camera((0, 1.4, 17), 17, 22), [
-            Actor("AncientWarrior", "PowerAttack", 0.3, -1.7, -3.6, 55), Actor("Mystic", "Attack", 0.36, 1.7, -3.6, -40)]),
+        "arena_dungeon": (stone, Camera((0, 1.4, 13.5), 10, 15, 0, 36), [
+            Actor("DarkElf", "Attack", 0.36, -1.4, -2.6, 60),
+            Actor("SpiritDemon", "PowerAttack", 0.3, 1.3, -2.2, -35)]),
+        "arena_coliseum": (sand, Camera((-4.5, 1.55, 16), 9, 10, -14, 40), [
+            Actor("AncientWarrior", "PowerAttack", 0.3, -1.4, -2.4, 45),
+            Actor("Mystic", "Attack", 0.36, 1.4, -2.6, -20)]),
         "mode_brawl": (sand, Camera((0, 1.1, 0), 8.6, 24), [
             Actor("DarkElf", "Run", 0.1, -1.7, -0.9, 50), Actor("AncientWarrior", "PowerAttack", 0.3, 0, 0.2, 10),
             Actor("Witch", "Attack", 0.36, 1.8, -0.8, -30), Actor("Baird", "Run", 0.35, -2.3, 2.2, 45),
@@ -127,9 +129,9 @@ def pictures():
 def backdrop():
     """The heroes leave the upper middle to the logo, and the foot to a caption."""
     cast = [
-        Actor("SpiritDemon", "Taunt", 0.9, -4.1, -0.9, 25), Actor("Witch", "Idle", 0.4, -2.25, -0.2, 20),
-        Actor("DarkElf", "Idle", 0, -0.75, 0.1, 10), Actor("AncientWarrior", "Idle", 1, 0.85, 0.1, -10),
-        Actor("Baird", "Idle", 0.6, 2.4, -0.2, -20), Actor("Mystic", "Taunt", 0.9, 4.1, -0.9, -25),
+        Actor("SpiritDemon", "Taunt", 0.9, -3.0, -0.7, 20), Actor("Witch", "Idle", 0.4, -1.75, 0.3, 15),
+        Actor("DarkElf", "Idle", 0, -0.5, -0.3, 5), Actor("AncientWarrior", "Idle", 1, 0.85, 0.3, 15),
+        Actor("Baird", "Idle", 0.6, 2.05, 0, -5), Actor("Mystic", "Taunt", 0.9, 3.15, -0.7, -25),
     ]
     camera = Camera((5.6, 2.2, -3.5), 10, 4, 200, 34)
     picture = stage(join(menu.backdrop()), "#5a4a9c", camera, cast, BACKDROP_SIZE, blur=1.5)

@@ -2,9 +2,9 @@
 
 import arms
 import symbols
-from sticker import rod, solid, sparkle
-from svg import circle, edge, ellipse, fill, line, mirrored, path, place, polar, polygon, radial, star, within
-from tones import BLUE, GOLD, GREEN, INK, IRON, NAVY, ORANGE, PURPLE, RED, SNOW, TEAL, WHITE
+from sticker import solid, sparkle
+from svg import circle, edge, ellipse, fill, line, path, place, polar, polygon, radial, star, within
+from tones import BLUE, GOLD, GREEN, INK, NAVY, ORANGE, PURPLE, RED, SNOW, TEAL, WHITE
 
 
 def medallion(tone, figure):
@@ -16,7 +16,7 @@ def medallion(tone, figure):
 
 
 def boosted(figure):
-    return place(figure, 47, 48, 0.72) + place(symbols.arrow(GREEN, 0), 72, 68, 0.36)
+    return place(figure, 47, 47, 0.74) + place(symbols.arrow(GREEN, 0, seam=11), 71, 68, 0.38)
 
 
 def dash():
@@ -35,7 +35,7 @@ def gravity():
 def power_attack():
     burst = polygon((50, 86), (14, 76), (27, 69), (11, 50), (32, 57), (29, 36), (50, 56), (71, 36), (68, 57), (89, 50),
                     (73, 69), (86, 76))
-    return (solid(burst, GOLD, fill(star(50, 76, 24, 11, 8), WHITE), 1.5, 4.5) + place(arms.sword(), 50, 41, 0.68, 180))
+    return (solid(burst, GOLD, fill(star(50, 76, 24, 11, 8), WHITE), 1.5, 4.5) + place(arms.sword(), 50, 45, 0.68, 180))
 
 
 def poison_cloud():
@@ -61,6 +61,6 @@ def medallions():
         "skill_whirlwind": medallion(TEAL, whirlwind()),
         "bonus_attack_speed": medallion(NAVY, boosted(arms.damage() + place(symbols.bolt(), 25, 32, 0.6))),
         "bonus_damage": medallion(RED, boosted(place(arms.axe_ready(), scale=1.08))),
-        "bonus_health": medallion(TEAL._replace(light="#8cf0b0", base="#24b878", dark="#106850"), boosted(symbols.heart())),
+        "bonus_health": medallion(GOLD, boosted(symbols.heart())),
         "bonus_move_speed": medallion(BLUE, boosted(arms.boot())),
     }

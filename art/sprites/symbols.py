@@ -2,7 +2,7 @@
 
 from sticker import glint, rod, solid, sparkle
 from svg import box, circle, ellipse, fill, line, mirrored, move, path, place, polar, polygon, star, vertical
-from tones import BLUE, BONE, GOLD, GREEN, GREY, INK, IRON, ORANGE, PINK, RED, SNOW, STEEL, WHITE, WOOD
+from tones import BLUE, BONE, GOLD, GREEN, GREY, INK, IRON, ORANGE, RED, SNOW, STEEL, WHITE, WOOD
 
 FACE_INK = "#54260c"
 
@@ -37,8 +37,8 @@ def close():
     return place(plus(SNOW), scale=1.06, turn=45)
 
 
-def arrow(tone, turn):
-    return place(solid(path("M50 6L92 52H67V92H33V52H8Z"), tone, bevel=3.4), turn=turn)
+def arrow(tone, turn, seam=3.4):
+    return place(solid(path("M50 6L92 52H67V92H33V52H8Z"), tone, bevel=3.4, seam=seam), turn=turn)
 
 
 def menu():

@@ -2,7 +2,7 @@
 
 from sticker import glint, rod, solid, sparkle
 from svg import box, circle, edge, ellipse, fill, line, mirrored, move, path, place, polygon, star, stroke, vertical
-from tones import CLOTH, GOLD, INK, IRON, ORANGE, PINK, PURPLE, RED, WHITE, WOOD
+from tones import CLOTH, GOLD, INK, IRON, PINK, PURPLE, RED, WOOD
 
 COIN_SEAM = "#6a3208"
 
@@ -114,8 +114,8 @@ def coin_piles():
     spill = lying_coin(18, 87, -8, 0.85) + standing_coin(82, 82, 0.27, 12)
     jewels = place(gem(), 34, 40, 0.2, -20) + place(gem(), 66, 41, 0.24, 18)
     return [
-        stack(38, 71, 3, 1.6) + standing_coin(65, 60, 0.48, 10),
-        stack(48, 66, 6, 1.25) + stack(25, 79, 4, 1.25) + stack(74, 75, 3, 1.25) + standing_coin(55, 73, 0.38, 10),
+        stack(37, 66, 4, 1.7) + standing_coin(65, 59, 0.5, 10),
+        stack(48, 62, 6, 1.3) + stack(24, 75, 4, 1.3) + stack(75, 71, 3, 1.3) + standing_coin(55, 69, 0.4, 10),
         stack(38, 58, 7, 1.05) + stack(66, 60, 5, 1.05) + heap(50, 83, 5, 0.88) + standing_coin(50, 73, 0.34, -8),
         place(pouch(RED), 50, 50, 0.94) + spill,
         sack() + stack(16, 88, 3, 0.8) + standing_coin(83, 83, 0.27, 12),
