@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/screens/bases/game_view.h"
+#include "ui/views/base_page.h"
+
+namespace Quorvane::UI {
+
+/// The base of the game's pages.
+class Page : public GameView<BasePage> {
+public:
+    /// Start-up hook, before the first scene loads: tells the layer where the templates are.
+    static void Initialization();
+};
+
+}  // namespace Quorvane::UI

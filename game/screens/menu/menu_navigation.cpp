@@ -1,0 +1,27 @@
+#include "game/screens/menu/menu_navigation.h"
+
+#include "game/screens/menu/character_preview.h"
+#include "game/screens/menu/currency_panel.h"
+#include "game/screens/menu/ui_camera_manager.h"
+#include "ui/views/base_page.h"
+
+using namespace Quorvane::UI;
+
+namespace MenuNavigation {
+namespace {
+constexpr float MatchStartYaw = 220.0f;
+}
+
+void OpenShop([[maybe_unused]] ShopSection section) {
+    // if (!BasePage::IsOpened<ShopPage>()) PageManager::Open<ShopPage>(ViewParam("shopTab",
+    // static_cast<int>(section)));
+}
+
+void StartMatch([[maybe_unused]] Arena arena) {
+    if (const auto preview = CharacterPreview::Instance()) preview->SetCameraVisibility(false);
+    if (const auto currencies = CurrencyPanel::Instance()) currencies->SetVisible(false);
+    if (const auto camera = Ravelmark::UICameraManager::Instance()) camera->Move(MatchStartYaw);
+    // PageManager::Open<HUD>(ViewParam("levelIndex", static_cast<int>(arena)));
+}
+
+}  // namespace MenuNavigation
