@@ -37,8 +37,8 @@ def logo():
     letters = _letters()
     middle = WIDTH / 2
     swords = "".join(place(arms.sword(), middle + 4 * side, 212, 5.4, 54 * side, side > 0) for side in (-1, 1))
-    crest = place(arms.shield(BLUE, place(gem(), 50, 76, 0.16)), middle, 250, 3.6)
-    crown = place(arms.crown(), middle, 76, 1.5)
+    crest = place(arms.shield(BLUE, place(gem(), 50, 72, 0.19)), middle, 276, 3.05)
+    crown = place(arms.crown(), middle, 88, 1.7)
     backing = (line(f"M130 244Q{middle} 194 {WIDTH - 150} 244", INK, 142)
                + "".join(move(stroke(letters, INK, 30), 0, drop) for drop in range(0, DEPTH + 5, 4)))
     sides = "".join(move(fill(letters, "#a4440c") + stroke(letters, "#a4440c", 7), 0, drop) for drop in range(DEPTH + 1))
