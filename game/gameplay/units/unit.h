@@ -40,8 +40,8 @@ class HealthBar;
 enum class CharacterAnimationState { Idle, Attack, Die, Idle2, TakeDamage, Whirlwind, PowerAttack };
 
 struct KillEventArgs {
-    const Platform::Ref<Unit> Victim;
-    const Platform::Ref<Unit> Killer;
+    Platform::Ref<Unit> Victim;
+    Platform::Ref<Unit> Killer;
 };
 
 /// A fighter of the arena: the player's hero, or a bot.
