@@ -20,6 +20,8 @@ Vocabulary AllSteps() {
     AddDrawingSteps(steps);
     AddDeviceSteps(steps);
     AddMatchSteps(steps);
+    AddAutoplayStep(steps);
+    AddMonkeyStep(steps);
     return steps;
 }
 

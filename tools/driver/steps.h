@@ -22,4 +22,7 @@ void AddMatchSteps(Vocabulary& steps);
 /// Gives an arena that has loaded, and not yet started its match, that many spawn points. Call it early in each frame.
 void ReplaceSpawnPoints(int count);
 
+void AddAutoplayStep(Vocabulary& steps);
+void AddMonkeyStep(Vocabulary& steps);
+
 }  // namespace Drive

@@ -87,7 +87,7 @@ Target Target::Parse(const std::string& text) {
     return target;
 }
 
-SceneObject& Target::Find() const {
+Ref<SceneObject> Target::Find() const {
     const std::vector<Ref<Component>> components = Scenes::FindComponents(TypeNamed(type).isInstance);
     std::vector<Ref<Object>> candidates(components.begin(), components.end());
     if (!field.empty() && !components.empty()) {
@@ -96,9 +96,8 @@ SceneObject& Target::Find() const {
         if (described == fields.end()) throw StepFailure(fmt::format("{} has no field {}", type, field));
         candidates = TargetsOf(*components.front(), *described);
     }
-    if (index >= candidates.size() || !ObjectOf(candidates[index]).IsActive())
-        throw StepFailure("the target is missing");
-    return ObjectOf(candidates[index]);
+    const bool found = index < candidates.size() && ObjectOf(candidates[index]).IsActive();
+    return found ? &ObjectOf(candidates[index]) : nullptr;
 }
 
 std::optional<Vector2> ScreenPlaceOf(const SceneObject& object) {
@@ -128,7 +127,9 @@ void AddUiSteps(Vocabulary& steps) {
     };
     steps["tap"] = [](Arguments& arguments) -> Step {
         return [target = Target::Parse(arguments.Word())](Driver& driver) {
-            const std::optional<Vector2> place = ScreenPlaceOf(target.Find());
+            const Ref<SceneObject> object = target.Find();
+            if (!object) throw StepFailure("the target is missing");
+            const std::optional<Vector2> place = ScreenPlaceOf(*object);
             if (!place) throw StepFailure("the target is off screen");
             Tap(driver, *place);
         };

@@ -13,8 +13,8 @@ struct Target {
     /// Throws `UsageError`.
     static Target Parse(const std::string& text);
 
-    /// Throws `StepFailure` when there is no such thing.
-    Platform::SceneObject& Find() const;
+    /// Empty when it is missing or switched off. Throws `StepFailure` for an unknown type or field.
+    Platform::Ref<Platform::SceneObject> Find() const;
 
     std::string type;
     std::string field;
