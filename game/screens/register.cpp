@@ -3,6 +3,14 @@
 #include "game/screens/bases/animated_message_box.h"
 #include "game/screens/bases/animated_popup.h"
 #include "game/screens/bases/page.h"
+#include "game/screens/match/game_over_popup.h"
+#include "game/screens/match/hud.h"
+#include "game/screens/match/statistics_popup.h"
+#include "game/screens/match/bonus_level_panel.h"
+#include "game/screens/match/leaderboard_element.h"
+#include "game/screens/match/level_indicator.h"
+#include "game/screens/match/list_of_kills.h"
+#include "game/screens/match/rechargeable_button.h"
 #include "game/screens/menu/character_preview.h"
 #include "game/screens/menu/character_rotation_area.h"
 #include "game/screens/menu/currency_panel.h"
@@ -43,6 +51,8 @@ void RegisterScreens(Platform::Registry& registry) {
     registry.AddComponents<CharacterPreview, UICameraManager, CharacterRotationArea, CurrencyPanel>();
     registry.AddComponents<MainPage, StepProgressBar, ModeSelectionPopup, LevelSelectionPopup, NameInputPopup>();
     registry.AddComponents<DialogMessageBox, Monolog>();
+    registry.AddComponents<HUD, LevelIndicator, RechargeableButton, ListOfKills, KillListElement, LeaderboardElement>();
+    registry.AddComponents<BonusLevelPanel, BonusItemButton, GameOverPopup, StatisticsPopup>();
 
     registry.OnStartup(StartupPhase::SubsystemRegistration, EntryPoint::SubsystemRegistration);
     registry.OnStartup(StartupPhase::BeforeSceneLoad, EntryPoint::BeforeSceneLoad);

@@ -3,6 +3,9 @@
 #include "game/screens/bases/message_box.h"
 #include "game/screens/bases/page.h"
 #include "game/screens/bases/popup.h"
+#include "game/screens/match/game_over_popup.h"
+#include "game/screens/match/hud.h"
+#include "game/screens/match/statistics_popup.h"
 #include "game/screens/menu/dialog_message_box.h"
 #include "game/screens/menu/level_selection_popup.h"
 #include "game/screens/menu/main_page.h"
@@ -22,15 +25,18 @@ void Page::Initialization() {
         {ViewType::Of<SceneLoadingPage>(), "UI/Page/SceneLoadingPage"},
         {ViewType::Of<MainPage>(), *MainPagePath},
         {ViewType::Of<LoadingPage>(), *LoadingPagePath},
+        {ViewType::Of<HUD>(), "UI/Page/HUD"},
     };
 }
 
 void Popup::Initialization() {
     *TypePath = {
+        {ViewType::Of<StatisticsPopup>(), "UI/Popup/StatisticsPopup"},
         {ViewType::Of<PrivacyPolicy>(), "UI/Popup/PrivacyPolicy"},
         {ViewType::Of<NameInputPopup>(), "UI/Popup/NameInputPopup"},
         {ViewType::Of<ModeSelectionPopup>(), "UI/Popup/ModeSelectionPopup"},
         {ViewType::Of<LevelSelectionPopup>(), "UI/Popup/LevelSelectionPopup"},
+        {ViewType::Of<GameOverPopup>(), "UI/Popup/GameOverPopup"},
     };
 }
 

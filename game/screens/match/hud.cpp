@@ -17,7 +17,7 @@
 using namespace Platform;
 using namespace Quorvane::UI;
 using Quorvane::SoundManager;
-using Ravelmark::SceneLoading;
+namespace SceneLoading = Ravelmark::SceneLoading;
 
 namespace {
 

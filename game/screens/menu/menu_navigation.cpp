@@ -1,5 +1,6 @@
 #include "game/screens/menu/menu_navigation.h"
 
+#include "game/screens/match/hud.h"
 #include "game/screens/menu/character_preview.h"
 #include "game/screens/menu/currency_panel.h"
 #include "game/screens/menu/ui_camera_manager.h"
@@ -17,11 +18,11 @@ void OpenShop([[maybe_unused]] ShopSection section) {
     // static_cast<int>(section)));
 }
 
-void StartMatch([[maybe_unused]] Arena arena) {
+void StartMatch(Arena arena) {
     if (const auto preview = CharacterPreview::Instance()) preview->SetCameraVisibility(false);
     if (const auto currencies = CurrencyPanel::Instance()) currencies->SetVisible(false);
     if (const auto camera = Ravelmark::UICameraManager::Instance()) camera->Move(MatchStartYaw);
-    // PageManager::Open<HUD>(ViewParam("levelIndex", static_cast<int>(arena)));
+    PageManager::Open<HUD>(ViewParam(HUD::LevelIndexKey, static_cast<int>(arena)));
 }
 
 }  // namespace MenuNavigation
