@@ -1,5 +1,3 @@
-#include <iterator>
-
 #include "foundation/sound/sound_manager.h"
 #include "game/progression/catalogue/analytics_events.h"
 #include "game/progression/catalogue/sounds.h"
@@ -142,7 +140,7 @@ void HUD::OnBuffUpdated(std::span<const RunningBuff> buffs) {
         if (!_buffLines.empty()) _buffLines += '\n';
         if (buff->IsDeBuff()) _buffLines += "<c=red>";
         _buffLines += buff->Description();
-        if (!buff->IsPermanent()) fmt::format_to(std::back_inserter(_buffLines), " ({} )", FixedText(remaining, 1));
+        if (!buff->IsPermanent()) _buffLines += " (" + FixedText(remaining, 1) + " )";
         if (buff->IsDeBuff()) _buffLines += "</c>";
     }
     _buffsText->SetValue(_buffLines);
