@@ -66,7 +66,8 @@ private:
             {"_suffocationFogSkillButton", _hero->IsSuffocationSkillActive()},
             {"_whirlwindSkillButton", _hero->IsWhirlwindSkillActive()},
         };
-        return std::ranges::any_of(skills, [&](const auto& skill) { return !skill.second && TryTap({"HUD", skill.first}); });
+        return std::ranges::any_of(skills,
+                                   [&](const auto& skill) { return !skill.second && TryTap({"HUD", skill.first}); });
     }
 
     bool TryTap(const Target& target) {

@@ -59,7 +59,8 @@ private:
             const bool isControl = collider->GetComponent<Quorvane::UI::IControl>() ||
                                    collider->GetComponent<Quorvane::VirtualGamepad::IControl>();
             const std::optional<Vector2> place = isControl ? ScreenPlaceOf(collider->GetObject()) : std::nullopt;
-            if (place && Quorvane::UI::CameraManager::Raycast2D<Collider2D>(*place) == collider) places.push_back(*place);
+            if (place && Quorvane::UI::CameraManager::Raycast2D<Collider2D>(*place) == collider)
+                places.push_back(*place);
         }
         return places.empty() ? Anywhere() : places[_random.Range(0, static_cast<int>(places.size()))];
     }
@@ -82,7 +83,7 @@ private:
     }
 
     void PressKey() {
-        constexpr std::array Keys{Key::W, Key::A, Key::S,     Key::D,         Key::Q,      Key::R,     Key::F,
+        constexpr std::array Keys{Key::W, Key::A,     Key::S,         Key::D,      Key::Q,     Key::R,        Key::F,
                                   Key::G, Key::Space, Key::LeftShift, Key::Escape, Key::Enter, Key::Backspace};
         const Key key = Keys[_random.Range(0, static_cast<int>(Keys.size()))];
         Devices::KeyDown(key);

@@ -31,8 +31,9 @@ void BonusLevelPanel::Describe(Fields<BonusLevelPanel>& fields) {
 
 const Ref<AdditionalButton>& BonusLevelPanel::ButtonOf(BonusType bonus) const {
     const std::array<const Ref<AdditionalButton>*, BonusCount> buttons{
-        &_skillDashButton,     &_skillGravityButton, &_skillPowerAttackButton, &_skillSuffocationFogButton, &_skillWhirlwindButton,
-        &_increaseAttackSpeed, &_increaseDamage,     &_increaseHealth,         &_increaseMoveSpeed};
+        &_skillDashButton,      &_skillGravityButton,  &_skillPowerAttackButton, &_skillSuffocationFogButton,
+        &_skillWhirlwindButton, &_increaseAttackSpeed, &_increaseDamage,         &_increaseHealth,
+        &_increaseMoveSpeed};
     return *buttons.at(static_cast<int>(bonus));
 }
 

@@ -43,9 +43,9 @@ private:
     /// What ties a skill to its button.
     struct SkillBinding {
         Ravelmark::Gameplay::SkillType type;
-        Platform::Ref<RechargeableButton> HUD::*button;
-        Platform::Event<> Unit::*activated;
-        Platform::Event<float> Unit::*cooldown;
+        Platform::Ref<RechargeableButton> HUD::* button;
+        Platform::Event<> Unit::* activated;
+        Platform::Event<float> Unit::* cooldown;
         float parkingX;
     };
     static const std::array<SkillBinding, 5> Skills;

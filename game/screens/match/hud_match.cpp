@@ -29,9 +29,12 @@ constexpr std::string_view SwingingIcon = "axe_1";
 const std::array<HUD::SkillBinding, 5> HUD::Skills{{
     {SkillType::Dash, &HUD::_dashSkillButton, &Unit::DashActivated, &Unit::DashActiveCooldown, 15.0f},
     {SkillType::Gravity, &HUD::_gravitySkillButton, &Unit::GravityActivated, &Unit::GravityActiveCooldown, 19.0f},
-    {SkillType::PowerAttack, &HUD::_powerAttackSkillButton, &Unit::PowerAttackActivated, &Unit::PowerAttackActiveCooldown, 23.0f},
-    {SkillType::SuffocatingFog, &HUD::_suffocationFogSkillButton, &Unit::SuffocationActivated, &Unit::SuffocationActiveCooldown, 27.0f},
-    {SkillType::Whirlwind, &HUD::_whirlwindSkillButton, &Unit::WhirlwindActivated, &Unit::WhirlwindActiveCooldown, 31.0f},
+    {SkillType::PowerAttack, &HUD::_powerAttackSkillButton, &Unit::PowerAttackActivated,
+     &Unit::PowerAttackActiveCooldown, 23.0f},
+    {SkillType::SuffocatingFog, &HUD::_suffocationFogSkillButton, &Unit::SuffocationActivated,
+     &Unit::SuffocationActiveCooldown, 27.0f},
+    {SkillType::Whirlwind, &HUD::_whirlwindSkillButton, &Unit::WhirlwindActivated, &Unit::WhirlwindActiveCooldown,
+     31.0f},
 }};
 
 void HUD::LevelOnLoaded() {

@@ -31,6 +31,7 @@ void RechargeableButton::ShowFill(float value) {
 
 Tween RechargeableButton::DORechargeFill(float duration, float endValue, Action completed) {
     _fill.Kill();
-    _fill = Tweens::To(*this, [this] { return rechargeTime; }, [this](float value) { ShowFill(value); }, endValue, duration);
+    _fill = Tweens::To(
+        *this, [this] { return rechargeTime; }, [this](float value) { ShowFill(value); }, endValue, duration);
     return _fill.OnComplete(std::move(completed));
 }

@@ -6,6 +6,7 @@
 #include "game/progression/profile/global_level.h"
 #include "game/progression/profile/player_data.h"
 #include "game/progression/rewards/reward_controller.h"
+#include "game/screens/match/hud.h"
 #include "game/screens/menu/character_preview.h"
 #include "game/screens/menu/currency_panel.h"
 #include "game/screens/menu/level_selection_popup.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr float MusicFadeTime = 1.0f;
 
 /// The HUD moves this page on and off the screen itself, behind its curtain.
-bool IsHud([[maybe_unused]] Ref<View> view) { return false; }  // static_cast<bool>(view.As<HUD>())
+bool IsHud(Ref<View> view) { return static_cast<bool>(view.As<HUD>()); }
 
 }  // namespace
 
