@@ -77,6 +77,8 @@ Task<> MainPage::Welcome() {
     } else {
         co_await _stepProgressBar->UpdateForNewLevel({});
     }
+    if (!co_await MenuNavigation::WaitForIdleMainPage()) co_return;
+
     // DailyRewardPopup::TryShowPopup();
 }
 

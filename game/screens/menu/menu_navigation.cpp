@@ -5,6 +5,7 @@
 #include "game/screens/menu/currency_panel.h"
 #include "game/screens/menu/ui_camera_manager.h"
 #include "ui/views/base_page.h"
+#include "ui/views/base_popup.h"
 
 using namespace Quorvane::UI;
 
@@ -23,6 +24,11 @@ void StartMatch(Arena arena) {
     if (const auto currencies = CurrencyPanel::Instance()) currencies->SetVisible(false);
     if (const auto camera = Ravelmark::UICameraManager::Instance()) camera->Move(MatchStartYaw);
     PageManager::Open<HUD>(ViewParam(HUD::LevelIndexKey, static_cast<int>(arena)));
+}
+
+Platform::Task<bool> WaitForIdleMainPage() {
+    co_await Platform::WaitUntil(BasePopup::IsStackEmpty);
+    co_return BasePage::IsOpened<IMainPage>();
 }
 
 }  // namespace MenuNavigation

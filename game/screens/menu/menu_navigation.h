@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/async/task.h"
+
 /// The ways out of the main menu, which several of its controls share.
 namespace MenuNavigation {
 
@@ -14,5 +16,9 @@ void OpenShop(ShopSection section);
 
 /// Clears the menu's stage and opens the HUD, which loads the arena.
 void StartMatch(Arena arena);
+
+/// For what the main page offers unasked: waits until no popup is up. False if the player has left the page by then,
+/// perhaps for a match; the offer is made again when the page next opens.
+Platform::Task<bool> WaitForIdleMainPage();
 
 }  // namespace MenuNavigation

@@ -3,6 +3,7 @@
 #include "foundation/engine_extensions/transform_extensions.h"
 #include "game/progression/profile/global_level.h"
 #include "game/progression/rewards/reward_controller.h"
+#include "game/screens/menu/menu_navigation.h"
 #include "ui/views/base_popup.h"
 
 using namespace Platform;
@@ -47,9 +48,8 @@ Task<> StepProgressBar::UpdateProgress(bool isAnimated, Action completed) {
     }
     UpdateTexts();
 
-    const int lastStep = std::exchange(_lastStep, step);
-    if (step != lastStep) {
-        if (std::ssize(RewardController::Current()) < lastStep) {
+    if (step != _lastStep && co_await MenuNavigation::WaitForIdleMainPage()) {
+        if (std::ssize(RewardController::Current()) < std::exchange(_lastStep, step)) {
             Log::Info("[StepProgressBar] Reward not found!!!");
             if (completed) completed();
             co_return;
