@@ -10,8 +10,10 @@ COIN_SEAM = "#6a3208"
 def coin():
     dish = circle(50, 48, 32)
     return (stroke(circle(50, 51, 45), COIN_SEAM, 5) + fill(circle(50, 51, 45), GOLD.dark)
-            + fill(ellipse(50, 48, 44, 42), vertical(GOLD.light, "#ffb81c")) + edge(ellipse(50, 48, 44, 42), GOLD.shine, 1.5, 3)
-            + fill(dish, vertical("#f49810", "#ffc024")) + edge(dish, GOLD.dark, 1, 3.5) + edge(dish, GOLD.shine, -0.5, -2)
+            + fill(ellipse(50, 48, 44, 42), vertical(GOLD.light, "#ffb81c"))
+            + edge(ellipse(50, 48, 44, 42), GOLD.shine, 1.5, 3)
+            + fill(dish, vertical("#f49810", "#ffc024")) + edge(dish, GOLD.dark, 1, 3.5)
+            + edge(dish, GOLD.shine, -0.5, -2)
             + fill(star(50.5, 52.5, 24, 12), GOLD.dark) + fill(star(50, 49.5, 24, 12), vertical(GOLD.shine, GOLD.light))
             + glint("M15 36Q20 21 34 14"))
 
@@ -75,7 +77,8 @@ def sack():
 def barrel():
     hoop = lambda y: rod(f"M19 {y}Q50 {y + 12} 81 {y}", IRON, 6, 2.4)
     staves = line("M35 36Q29 64 35 94M50 36V96M65 36Q71 64 65 94", WOOD.dark, 1.6)
-    return (solid(ellipse(50, 34, 28, 8), WOOD, bevel=1, seam=2.4) + heap(50, 33, 4, 0.7) + standing_coin(52, 14, 0.22, 15)
+    return (solid(ellipse(50, 34, 28, 8), WOOD, bevel=1, seam=2.4) + heap(50, 33, 4, 0.7)
+            + standing_coin(52, 14, 0.22, 15)
             + solid(path("M22 34Q50 48 78 34Q88 62 78 87Q50 100 22 87Q12 62 22 34Z"), WOOD, staves, 3, 2.4)
             + hoop(48) + hoop(75))
 
@@ -94,7 +97,8 @@ def _clasp(y):
 
 
 def chest_closed():
-    band = solid(path("M8 50Q7 18 24 14H32Q21 22 22 50Z"), GOLD, bevel=1.6, seam=2.4) + fill(circle(16, 35, 1.8), GOLD.dark)
+    band = solid(path("M8 50Q7 18 24 14H32Q21 22 22 50Z"), GOLD, bevel=1.6, seam=2.4) + fill(circle(16, 35, 1.8),
+                                                                                             GOLD.dark)
     lid = solid(path("M10 50Q9 18 26 16H74Q91 18 90 50Z"), WOOD,
                 line("M10 26H90M10 37H90", WOOD.dark, 1.6) + line("M36 21H58", WOOD.shine, 2.4), 2, 2.4)
     return (_chest_body(WOOD) + lid + mirrored(band) + solid(box(6, 45, 88, 8, 3), GOLD, bevel=1.5, seam=2.4)
