@@ -54,7 +54,8 @@ def helmet():
     dome = path("M50 20Q82 20 83 56L86 82L60 96V70L72 62V52L56 55V68L50 74L44 68V55L28 52V62L40 70V96L14 82L17 56"
                 "Q18 20 50 20Z")
     horn = solid(path("M27 32Q13 28 14 5Q-4 30 18 50Z"), BONE, bevel=2)
-    return (mirrored(horn) + fill(box(24, 44, 52, 44, 8), "#242a50") + mirrored(fill(ellipse(37, 59, 4.5, 3), "#7ce8ff"))
+    return (mirrored(horn) + fill(box(24, 44, 52, 44, 8), "#242a50")
+            + mirrored(fill(ellipse(37, 59, 4.5, 3), "#7ce8ff"))
             + solid(dome, STEEL, fill(box(50, 0, 50, 100), STEEL.dark, 0.3))
             + solid(path("M17 41Q50 32 83 41L84 51Q50 43 16 51Z"), GOLD, bevel=1.8)
             + solid(path("M50 10L58 22L56 46L50 54L44 46L42 22Z"), GOLD, bevel=1.8)
@@ -73,7 +74,8 @@ def boot():
 def crown():
     tips = solid(circle(11, 30, 7), GOLD, bevel=1.8)
     return (solid(path("M16 78L9 32L32 50L50 18L68 50L91 32L84 78Z"), GOLD, fill(box(50, 0, 50, 90), GOLD.dark, 0.15))
-            + mirrored(tips) + solid(circle(50, 16, 8), GOLD, bevel=1.8) + solid(box(12, 73, 76, 15, 6), GOLD, bevel=2.4)
+            + mirrored(tips) + solid(circle(50, 16, 8), GOLD, bevel=1.8)
+            + solid(box(12, 73, 76, 15, 6), GOLD, bevel=2.4)
             + solid(polygon((50, 46), (58, 57), (50, 68), (42, 57)), RED, bevel=1.5, seam=2.6)
             + mirrored(solid(circle(28, 63, 4), BLUE, bevel=1, seam=2.4)))
 

@@ -21,7 +21,8 @@ def boosted(figure):
 
 def dash():
     return (line("M8 50H24M15 35H26M15 65H26", WHITE, 4, 0.85)
-            + solid(path("M24 27H39L58 50L39 73H24L42 50Z"), SNOW._replace(light="#c4f0ff", base="#7cd0ff"), bevel=2, seam=5)
+            + solid(path("M24 27H39L58 50L39 73H24L42 50Z"), SNOW._replace(light="#c4f0ff", base="#7cd0ff"),
+                    bevel=2, seam=5)
             + solid(path("M44 20H63L88 50L63 80H44L68 50Z"), SNOW, bevel=2.4, seam=5))
 
 
@@ -41,7 +42,8 @@ def power_attack():
 def poison_cloud():
     cloud = path("M26 80Q5 79 5 60Q5 46 18 42Q16 22 36 21Q44 8 60 12Q76 16 77 33Q95 37 95 57Q95 78 74 80Q64 91 51 85"
                  "Q36 92 26 80Z")
-    return solid(cloud, GREEN._replace(light="#ccf858", base="#6cc428"), bevel=4, seam=5) + place(arms.skull(), 50, 51, 0.56)
+    venom = GREEN._replace(light="#ccf858", base="#6cc428")
+    return solid(cloud, venom, bevel=4, seam=5) + place(arms.skull(), 50, 51, 0.56)
 
 
 def whirlwind():
@@ -57,7 +59,8 @@ def medallions():
         "skill_dash": medallion(BLUE, dash()),
         "skill_gravity": medallion(PURPLE, gravity()),
         "skill_power_attack": medallion(RED._replace(light=ORANGE.light, base=ORANGE.base), power_attack()),
-        "skill_fog": medallion(GREEN._replace(light="#3c9c40", base="#1c6c34", dark="#0c3c28"), place(poison_cloud(), scale=0.8)),
+        "skill_fog": medallion(GREEN._replace(light="#3c9c40", base="#1c6c34", dark="#0c3c28"),
+                               place(poison_cloud(), scale=0.8)),
         "skill_whirlwind": medallion(TEAL, whirlwind()),
         "bonus_attack_speed": medallion(NAVY, boosted(arms.damage() + place(symbols.bolt(), 25, 32, 0.6))),
         "bonus_damage": medallion(RED, boosted(place(arms.axe_ready(), scale=1.08))),

@@ -34,9 +34,9 @@ def glint(data, width=4):
 
 def sparkle(x, y, radius):
     waist = radius * 0.16
-    return fill(path(f"M{x} {y - radius}Q{x + waist} {y - waist} {x + radius} {y}Q{x + waist} {y + waist} {x} "
-                     f"{y + radius}Q{x - waist} {y + waist} {x - radius} {y}Q{x - waist} {y - waist} {x} {y - radius}Z"),
-                WHITE)
+    return fill(path(f"M{x} {y - radius}Q{x + waist} {y - waist} {x + radius} {y}"
+                     f"Q{x + waist} {y + waist} {x} {y + radius}Q{x - waist} {y + waist} {x - radius} {y}"
+                     f"Q{x - waist} {y - waist} {x} {y - radius}Z"), WHITE)
 
 
 def _shifted(alpha, x, y):

@@ -77,8 +77,9 @@ def no_signal():
 
 
 def shop():
-    stripes = "".join(fill(polygon((14 + 14.4 * i, 8), (28.4 + 14.4 * i, 8), (22.4 + 18.4 * i, 38), (22.4 + 18.4 * i, 54),
-                                   (4 + 18.4 * i, 54), (4 + 18.4 * i, 38)), WHITE) for i in (1, 3))
+    stripes = "".join(fill(polygon((14 + 14.4 * i, 8), (28.4 + 14.4 * i, 8), (22.4 + 18.4 * i, 38),
+                                   (22.4 + 18.4 * i, 54), (4 + 18.4 * i, 54), (4 + 18.4 * i, 38)), WHITE)
+                      for i in (1, 3))
     awning = path("M14 9H86L96 38" + "a9.2 11 0 0 1 -18.4 0" * 5 + "Z")
     return (solid(box(13, 36, 74, 52), WOOD, fill(box(22, 36, 56, 34), "#3a2028"))
             + solid(awning, RED, stripes + fill(box(0, 37, 100, 20), INK, 0.14), 2)
@@ -121,8 +122,8 @@ def teasing_face():
 
 
 def thumbs_up():
-    hand = path("M28 48Q42 36 44 10Q48 2 57 7Q66 16 59 39H85Q95 42 93 51Q92 55 89 56Q94 64 86 69Q90 77 81 81Q83 92 71 92"
-                "H44L28 86Z")
+    hand = path("M28 48Q42 36 44 10Q48 2 57 7Q66 16 59 39H85Q95 42 93 51Q92 55 89 56Q94 64 86 69Q90 77 81 81"
+                "Q83 92 71 92H44L28 86Z")
     return (solid(hand, GOLD, line("M72 55H90M71 68H88M69 80H82", GOLD.dark, 2.8)) + solid(box(7, 44, 22, 49, 5), BLUE))
 
 
