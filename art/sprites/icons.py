@@ -4,7 +4,7 @@ import arms
 import skills
 import symbols
 import treasure
-from controls import PIXELS_PER_UNIT, Sprite
+from controls import Sprite
 from sticker import sticker
 from tones import GREEN, SNOW
 
