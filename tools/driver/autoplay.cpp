@@ -25,6 +25,9 @@ constexpr float ClosestDistance = 1.2f;
 constexpr float StuckDistance = 0.05f;  // moved less than this in one reaction time
 constexpr double DetourTime = 0.6;      // seconds
 constexpr double VideoPatience = 30.0;
+constexpr double CensusInterval = 5.0;
+
+Ref<SceneObject> Find(const char* type, const char* field) { return Target{type, field}.Find(); }
 
 /// Plays the hero with two fingers, as a fair player would.
 class Autoplayer {
@@ -33,7 +36,6 @@ public:
         const Ref<GameInstance> match = Scenes::FindFirst<GameInstance>();
         if (!match) throw StepFailure("no match is running");
         _hero = match->Character();
-        _units = Scenes::FindAll<Unit>();
     }
 
     void Play(double seconds) {
@@ -45,40 +47,40 @@ public:
     }
 
 private:
+    struct Skill {
+        Ref<SceneObject> button;
+        bool (Unit::*isActive)() const;
+    };
+
     void Fight() {
         const Ref<Unit> enemy = NearestEnemy();
         const float distance = Unit::Distance(_hero, enemy);
         Steer(enemy && distance > ClosestDistance ? WayTo(enemy->Position()) : Vector3{});
 
-        if (TryTap({"AdditionalButton"})) return;
+        if (TryTap(_offers[_driver.Random().Range(0, 3)])) return;
         if (distance < StrikingDistance) {
             if (TrySkills()) return;
-            if (!_hero->GetWeapon().IsRecharged() && TryTap({"HUD", "_attackButton"})) return;
+            if (!_hero->GetWeapon().IsRecharged() && TryTap(_attackButton)) return;
         }
         _driver.Step(ReactionFrames);
     }
 
     bool TrySkills() {
-        const std::pair<const char*, bool> skills[] = {
-            {"_dashSkillButton", _hero->IsDashSkillActive()},
-            {"_gravitySkillButton", _hero->IsGravitySkillActive()},
-            {"_powerAttackSkillButton", _hero->IsPowerAttackSkillActive()},
-            {"_suffocationFogSkillButton", _hero->IsSuffocationSkillActive()},
-            {"_whirlwindSkillButton", _hero->IsWhirlwindSkillActive()},
-        };
-        return std::ranges::any_of(skills,
-                                   [&](const auto& skill) { return !skill.second && TryTap({"HUD", skill.first}); });
+        return std::ranges::any_of(_skills, [this](const Skill& skill) { return !(*_hero.*skill.isActive)() && TryTap(skill.button); });
     }
 
-    bool TryTap(const Target& target) {
-        const Ref<SceneObject> object = target.Find();
+    /// False when the object is not on screen.
+    bool TryTap(Ref<SceneObject> object) {
         const std::optional<Vector2> place = object ? ScreenPlaceOf(*object) : std::nullopt;
         if (place) Tap(_driver, *place, ButtonFinger);
         return place.has_value();
     }
 
     Ref<Unit> NearestEnemy() {
-        if (_units.size() <= 1 || _driver.Random().Range(0, 20) == 0) _units = Scenes::FindAll<Unit>();
+        if (Time::Now() >= _nextCensus) {
+            _units = Scenes::FindAll<Unit>();
+            _nextCensus = Time::Now() + CensusInterval;
+        }
         Ref<Unit> nearest;
         for (const Ref<Unit>& unit : _units) {
             const bool isEnemy = unit && unit != _hero && unit->GetHealth().IsAlive();
@@ -116,15 +118,27 @@ private:
         Steer({});
         const auto isOffered = [] { return BasePopup::IsOpen<GameOverPopup>() && AreViewsAtRest(); };
         const auto isBack = [this] { return _hero->GetHealth().IsAlive() && BasePopup::IsStackEmpty(); };
-        if (!_driver.WaitUntil(isOffered, VideoPatience) || !TryTap({"GameOverPopup", "_positiveButton"}) ||
+        if (!_driver.WaitUntil(isOffered, VideoPatience) || !TryTap(Find("GameOverPopup", "_positiveButton")) ||
             !_driver.WaitUntil(isBack, VideoPatience)) {
             throw StepFailure("the hero was not brought back");
         }
     }
 
+    // Found once: searching the scenes between frames would spoil the caches for the frames that are measured.
+    const Ref<SceneObject> _attackButton = Find("HUD", "_attackButton");
+    const std::array<Ref<SceneObject>, 3> _offers{Find("BonusLevelPanel", "_slot1"), Find("BonusLevelPanel", "_slot2"), Find("BonusLevelPanel", "_slot3")};
+    const std::array<Skill, 5> _skills{{
+        {Find("HUD", "_dashSkillButton"), &Unit::IsDashSkillActive},
+        {Find("HUD", "_gravitySkillButton"), &Unit::IsGravitySkillActive},
+        {Find("HUD", "_powerAttackSkillButton"), &Unit::IsPowerAttackSkillActive},
+        {Find("HUD", "_suffocationFogSkillButton"), &Unit::IsSuffocationSkillActive},
+        {Find("HUD", "_whirlwindSkillButton"), &Unit::IsWhirlwindSkillActive},
+    }};
+
     Driver& _driver;
     Ref<Unit> _hero;
     std::vector<Ref<Unit>> _units;
+    double _nextCensus = 0.0;
     bool _isSteering = false;
     Vector3 _lastPosition;
     Vector3 _detour;
