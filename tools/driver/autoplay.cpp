@@ -66,7 +66,8 @@ private:
     }
 
     bool TrySkills() {
-        return std::ranges::any_of(_skills, [this](const Skill& skill) { return !(*_hero.*skill.isActive)() && TryTap(skill.button); });
+        return std::ranges::any_of(
+            _skills, [this](const Skill& skill) { return !(*_hero.*skill.isActive)() && TryTap(skill.button); });
     }
 
     /// False when the object is not on screen.
@@ -126,7 +127,8 @@ private:
 
     // Found once: searching the scenes between frames would spoil the caches for the frames that are measured.
     const Ref<SceneObject> _attackButton = Find("HUD", "_attackButton");
-    const std::array<Ref<SceneObject>, 3> _offers{Find("BonusLevelPanel", "_slot1"), Find("BonusLevelPanel", "_slot2"), Find("BonusLevelPanel", "_slot3")};
+    const std::array<Ref<SceneObject>, 3> _offers{Find("BonusLevelPanel", "_slot1"), Find("BonusLevelPanel", "_slot2"),
+                                                  Find("BonusLevelPanel", "_slot3")};
     const std::array<Skill, 5> _skills{{
         {Find("HUD", "_dashSkillButton"), &Unit::IsDashSkillActive},
         {Find("HUD", "_gravitySkillButton"), &Unit::IsGravitySkillActive},

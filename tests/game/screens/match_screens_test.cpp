@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "game/gameplay/buffs/buffs.h"
+#include "game/gameplay/match/game_instance.h"
+#include "game/progression/profile/currency_manager.h"
+#include "game/progression/profile/global_level.h"
+#include "game/screens/match/rechargeable_button.h"
+#include "tests/support/drive.h"
+#include "tools/driver/ui_steps.h"
+
+using namespace Platform;
+using namespace Ravelmark::Gameplay;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::SizeIs;
+
+namespace {
+
+/// A returning player in the dungeon, among five bots that stand still.
+class MatchScreensTest : public testing::Test {
+protected:
+    MatchScreensTest() { EnterArena(); }
+    ~MatchScreensTest() override { EXPECT_THAT(Lines("log error "), IsEmpty()); }
+
+    void EnterArena() {
+        Run("until MainPage\ntap MainPage._levelsButton\nuntil LevelSelectionPopup\n"
+            "tap LevelSelectionPopup._dungeonButton\nuntil HUD");
+        hero = Scenes::FindFirst<GameInstance>()->Character();
+        bots = Scenes::FindAll<Unit>();
+        std::erase(bots, hero);
+        for (const Ref<Unit>& bot : bots) bot->DisableBrain();
+    }
+
+    void Run(const std::string& script) { driver.Play(Drive::ParseScript(script)); }
+    std::vector<std::string> Lines(std::string_view prefix) const { return DriveResult{0, output.str()}.Lines(prefix); }
+
+    std::vector<std::string> Texts() {
+        const std::size_t before = Lines("text ").size();
+        Run("texts");
+        std::vector<std::string> texts;
+        for (const std::string& json : Lines("text ")) texts.push_back(Data::Parse(json).AsString());
+        return {texts.begin() + before, texts.end()};
+    }
+
+    static void Kill(Ref<Unit> killer, Ref<Unit> victim) { victim->TakeDamage(Damage(1e4f, killer), false); }
+
+    void Die() {
+        Kill(bots[0], hero);
+        Run("until GameOverPopup 3");
+    }
+
+    static Ref<RechargeableButton> HudButton(const std::string& field) {
+        return Drive::Target{"HUD", field}.Find()->GetComponent<RechargeableButton>();
+    }
+
+    std::ostringstream output;
+    Drive::Driver driver{
+        Drive::ParseOptions({"--bots", "5", "--pref", "PrivacyPolicy.Accepted=1", "--pref", "IsLoggedIn=1", "--pref",
+                             "PlayerName=\"Ann\"", "--pref", "DailyRewardTimeStamp=\"639347400000000000\"", "-"}),
+        output};
+    Ref<Unit> hero;
+    std::vector<Ref<Unit>> bots;
+};
+
+}  // namespace
+
+TEST_F(MatchScreensTest, ShowsKillsTheLeaderboardAndBuffs) {
+    const std::string feedRow = "<c=red>ANN</c>   <s=1.2><q=kill></s>   " + bots[4]->Name();
+    Kill(hero, bots[4]);
+    GameInstance::GetBuffManager()->Receive(*hero, Buffs::SpeedUp);
+    Run("wait 3");
+    EXPECT_THAT(Texts(), IsSupersetOf({feedRow, std::string("<q=leader> LEADER: +5% FOR ALL CHARACTERISTICS\n"
+                                                            "<q=speedup> SPEEDUP: X2 MOVEMENT SPEED (2.0 )")}));
+    EXPECT_THAT(Texts(), Not(Contains("....")));
+
+    Run("wait 2.4");
+    EXPECT_THAT(Texts(), Not(Contains(feedRow)));
+}
+
+TEST_F(MatchScreensTest, PutsThePlayerBelowTheDotsWhenOutsideTheTopThree) {
+    for (const int index : {0, 1, 2, 3}) Unit::Killed->Raise({bots[4], bots[index]});
+    EXPECT_THAT(Texts(), IsSupersetOf({"3.", "....", "5."}));
+}
+
+TEST_F(MatchScreensTest, OffersOneBonusForEachLevelAndNoneToTheDead) {
+    hero->GetLevel().SetExperience(2);
+    hero->GetLevel().SetExperience(5);
+    Kill(bots[0], hero);
+    Run("wait 0.5\ntap BonusLevelPanel._slot1");
+    EXPECT_THAT(Lines("event battle_booster_choose"), IsEmpty());
+
+    Run("until GameOverPopup\ntap GameOverPopup._positiveButton\nuntil HUD\n"
+        "tap BonusLevelPanel._slot1\ntap BonusLevelPanel._slot1\nwait 1\ntap BonusLevelPanel._slot3\nwait 1");
+    EXPECT_THAT(Lines("event battle_booster_choose"), SizeIs(2));
+    EXPECT_THAT(Texts(), Contains("Lvl 3"));
+    EXPECT_THROW(Run("tap BonusLevelPanel._slot2"), Drive::StepFailure);
+}
+
+TEST_F(MatchScreensTest, ANewMatchForgetsTheSkillsFillsAndOffersOfTheLast) {
+    hero->AllowSkill(SkillType::Whirlwind);
+    hero->GetLevel().SetExperience(2);
+    Run("tap HUD._whirlwindSkillButton\nwait 4");
+    EXPECT_GT(HudButton("_whirlwindSkillButton")->RechargeTime(), 0.5f);
+
+    Run("tap HUD._menuButton\nuntil DialogMessageBox\ntap DialogMessageBox._positiveButton");
+    EnterArena();
+    EXPECT_EQ(HudButton("_whirlwindSkillButton")->RechargeTime(), 0.0f);
+    EXPECT_THROW(Run("tap HUD._whirlwindSkillButton"), Drive::StepFailure);
+    EXPECT_THROW(Run("tap BonusLevelPanel._slot2"), Drive::StepFailure);
+}
+
+TEST_F(MatchScreensTest, DeathClosesTheExitDialogButLeavingFirstCancelsThePopup) {
+    Run("tap HUD._menuButton\nuntil DialogMessageBox");
+    Kill(bots[0], hero);
+    Run("until GameOverPopup 4\ntap GameOverPopup._positiveButton\nuntil HUD");
+
+    Run("tap HUD._menuButton\nuntil DialogMessageBox");
+    Kill(bots[0], hero);
+    Run("tap DialogMessageBox._positiveButton");
+    EXPECT_THROW(Run("until GameOverPopup 10"), Drive::StepFailure);
+    Run("until MainPage 0");
+}
+
+TEST_F(MatchScreensTest, AVideoWithoutRewardApologisesAndTheCountdownGoesOnFromItsNumber) {
+    Die();
+    Run("wait 4.9");
+    const std::array<std::array<const char*, 3>, 3> cases{{
+        {"skip", "Skipped", "You didn't watch entire video"},
+        {"unavailable", "NotAvailable", "Sorry, video not available"},
+        {"fail", "NotAvailable", "Sorry, video not available"},
+    }};
+    for (const auto& [outcome, reason, apology] : cases) {
+        const std::size_t dismissals = Lines("event ads_videoreward_dismiss").size();
+        Run(fmt::format("ad {}\ntap GameOverPopup._positiveButton", outcome));
+        ASSERT_TRUE(driver.WaitUntil([&] { return Lines("event ads_videoreward_dismiss").size() > dismissals; }, 10));
+        Run("wait 0.5");
+        EXPECT_THAT(Lines("event ads_videoreward_dismiss").back(), HasSubstr(reason));
+        EXPECT_THAT(Texts(), IsSupersetOf<testing::Matcher<std::string>>({"1", HasSubstr(apology)})) << outcome;
+    }
+    Run("until StatisticsPopup 2");
+}
+
+TEST_F(MatchScreensTest, TheBackKeyEndsTheMatchOnceAndNeverBesideAResurrection) {
+    Kill(bots[0], hero);
+    Run("wait 2.2\nkey escape press\nuntil GameOverPopup 1");  // it was still opening
+    Run("tap GameOverPopup._positiveButton\nkey escape press\nuntil HUD");
+    EXPECT_TRUE(hero->GetHealth().IsAlive());
+
+    Die();
+    Run("key escape press\nkey escape press\nuntil StatisticsPopup\nkey escape press\nwait 6\n"
+        "tap StatisticsPopup.CloseButton\nuntil MainPage");
+    EXPECT_THAT(Lines("event battle_ended"), SizeIs(1));
+    EXPECT_THAT(Lines("event battle_exit"), SizeIs(1));
+}
+
+TEST_F(MatchScreensTest, AVideoDoublesTheMatchsCoinsAndExperienceOnce) {
+    const int coinsBefore = CurrencyManager::Coins();
+    Kill(hero, bots[4]);
+    const int earned = CurrencyManager::Coins() - coinsBefore;
+    Die();
+    Run("tap GameOverPopup.CloseButton\nuntil StatisticsPopup\ntap StatisticsPopup._x2Button\nwait 7");
+
+    EXPECT_EQ(CurrencyManager::Coins(), coinsBefore + 2 * earned);
+    EXPECT_EQ(Meta::GlobalLevel::Experience(), 40);
+    EXPECT_THAT(Texts(), IsSupersetOf({std::to_string(2 * earned), std::string("40/100")}));
+    EXPECT_THROW(Run("tap StatisticsPopup._x2Button"), Drive::StepFailure);
+}
