@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -47,6 +48,7 @@ struct Field {
     bool required;
     const FieldType* type;
     std::function<void*(void*)> locate;  // from the whole to the field
+    std::vector<std::any> annotations;   // for introspection; loading and copying ignore them
 };
 using FieldList = std::vector<Field>;
 
@@ -61,17 +63,21 @@ const FieldType& FieldTypeOf();
 /// numbers), `Color` ("#RRGGBB", "#RRGGBBAA" or a list), `LayerMask`, `NamedLayer`, `Ref` (an object's name),
 /// `Asset` (a resource path), a record with a `Describe` of its own, a type with `static T FromData(const Data&)`,
 /// or a `std::vector`, `std::array` or `std::optional` of these.
+///
+/// Any values after the member annotate the field.
 template <class T>
 class Fields {
 public:
-    template <class V, class Owner>
-    void Required(std::string_view name, V Owner::* member) {
+    template <class V, class Owner, class... Annotations>
+    void Required(std::string_view name, V Owner::* member, Annotations... annotations) {
         Add(name, member, true);
+        (_list.back().annotations.emplace_back(std::move(annotations)), ...);
     }
 
-    template <class V, class Owner>
-    void Optional(std::string_view name, V Owner::* member) {
+    template <class V, class Owner, class... Annotations>
+    void Optional(std::string_view name, V Owner::* member, Annotations... annotations) {
         Add(name, member, false);
+        (_list.back().annotations.emplace_back(std::move(annotations)), ...);
     }
 
     /// Takes in the fields of a base class. A class without a `Describe` of its own has its base's anyway.
@@ -85,8 +91,8 @@ public:
 private:
     template <class V, class Owner>
     void Add(std::string_view name, V Owner::* member, bool required) {
-        _list.push_back({name, required, &Detail::FieldTypeOf<V>(),
-                         [member](void* whole) -> void* { return &(static_cast<T*>(whole)->*member); }});
+        const auto locate = [member](void* whole) -> void* { return &(static_cast<T*>(whole)->*member); };
+        _list.push_back({name, required, &Detail::FieldTypeOf<V>(), locate, {}});
     }
 
     template <class Described>

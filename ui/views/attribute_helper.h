@@ -23,4 +23,20 @@ const Attribute* GetAttribute(const Platform::Component& owner) {
     return dynamic_cast<const Attribute*>(&owner);
 }
 
+/// The field's first annotation of that kind, or null.
+template <class Attribute>
+const Attribute* GetAttribute(const Platform::Field& field) {
+    for (const std::any& annotation : field.annotations) {
+        if (const auto* attribute = std::any_cast<Attribute>(&annotation)) return attribute;
+    }
+    return nullptr;
+}
+
+template <class Attribute>
+bool HasAttribute(const Platform::Field& field, const Attribute** found = nullptr) {
+    const Attribute* attribute = GetAttribute<Attribute>(field);
+    if (found) *found = attribute;
+    return attribute != nullptr;
+}
+
 }  // namespace Quorvane::UI::AttributeHelper
