@@ -21,6 +21,13 @@
 #include "game/screens/menu/monolog.h"
 #include "game/screens/menu/name_input_popup.h"
 #include "game/screens/menu/ui_camera_manager.h"
+#include "game/screens/rewards/daily_reward_popup.h"
+#include "game/screens/rewards/reward_indicator.h"
+#include "game/screens/rewards/reward_popup.h"
+#include "game/screens/shop/character_tab_content.h"
+#include "game/screens/shop/shop_page.h"
+#include "game/screens/shop/shop_tab_content.h"
+#include "game/screens/shop/weapon_tab_content.h"
 #include "game/screens/startup/entry_point.h"
 #include "game/screens/startup/loading_page.h"
 #include "game/screens/startup/loading_processing.h"
@@ -53,6 +60,11 @@ void RegisterScreens(Platform::Registry& registry) {
     registry.AddComponents<DialogMessageBox, Monolog>();
     registry.AddComponents<HUD, LevelIndicator, RechargeableButton, ListOfKills, KillListElement, LeaderboardElement>();
     registry.AddComponents<BonusLevelPanel, BonusItemButton, GameOverPopup, StatisticsPopup>();
+
+    registry.AddComponents<RewardPopup, RewardIndicator, DailyRewardPopup, DailyRewardElement>();
+    registry.AddComponents<ShopPage, ShopTabContent, ShopItem, CharacterTabContent, WeaponTabContent>();
+    registry.AddComponents<WeaponList, CharacteristicsItem, CommonWeaponElement, RareWeaponElement>();
+    registry.AddComponents<CharacterUpdateElement, EpicWeaponElement, LegendaryWeaponElement>();
 
     registry.OnStartup(StartupPhase::SubsystemRegistration, EntryPoint::SubsystemRegistration);
     registry.OnStartup(StartupPhase::BeforeSceneLoad, EntryPoint::BeforeSceneLoad);

@@ -18,6 +18,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InFlash: return t * t;
         case Ease::OutQuad:
         case Ease::OutFlash: return 1.0f - rest * rest;
+        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * rest * rest;
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1.0f - rest * rest * rest;
         case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * rest * rest * rest;

@@ -9,6 +9,7 @@ enum class Ease {
     InOutSine,
     InQuad,
     OutQuad,
+    InOutQuad,
     InCubic,
     OutCubic,
     InOutCubic,

@@ -12,6 +12,9 @@
 #include "game/screens/menu/mode_selection_popup.h"
 #include "game/screens/menu/monolog.h"
 #include "game/screens/menu/name_input_popup.h"
+#include "game/screens/rewards/daily_reward_popup.h"
+#include "game/screens/rewards/reward_popup.h"
+#include "game/screens/shop/shop_page.h"
 #include "game/screens/startup/loading_page.h"
 #include "game/screens/startup/privacy_policy.h"
 #include "game/screens/startup/scene_loading_page.h"
@@ -22,6 +25,7 @@ void Page::Initialization() {
     *LoadingPagePath = "UI/Page/LoadingPage";
     *MainPagePath = "UI/Page/MainPage";
     *TypePath = {
+        {ViewType::Of<ShopPage>(), "UI/Page/ShopPage"},
         {ViewType::Of<SceneLoadingPage>(), "UI/Page/SceneLoadingPage"},
         {ViewType::Of<MainPage>(), *MainPagePath},
         {ViewType::Of<LoadingPage>(), *LoadingPagePath},
@@ -32,11 +36,13 @@ void Page::Initialization() {
 void Popup::Initialization() {
     *TypePath = {
         {ViewType::Of<StatisticsPopup>(), "UI/Popup/StatisticsPopup"},
+        {ViewType::Of<RewardPopup>(), "UI/Popup/RewardPopup"},
         {ViewType::Of<PrivacyPolicy>(), "UI/Popup/PrivacyPolicy"},
         {ViewType::Of<NameInputPopup>(), "UI/Popup/NameInputPopup"},
         {ViewType::Of<ModeSelectionPopup>(), "UI/Popup/ModeSelectionPopup"},
         {ViewType::Of<LevelSelectionPopup>(), "UI/Popup/LevelSelectionPopup"},
         {ViewType::Of<GameOverPopup>(), "UI/Popup/GameOverPopup"},
+        {ViewType::Of<DailyRewardPopup>(), "UI/Popup/DailyRewardPopup"},
     };
 }
 

@@ -13,6 +13,7 @@
 #include "game/screens/menu/menu_navigation.h"
 #include "game/screens/menu/mode_selection_popup.h"
 #include "game/screens/menu/name_input_popup.h"
+#include "game/screens/rewards/daily_reward_popup.h"
 
 using namespace Platform;
 using namespace Quorvane;
@@ -79,7 +80,7 @@ Task<> MainPage::Welcome() {
     }
     if (!co_await MenuNavigation::WaitForIdleMainPage()) co_return;
 
-    // DailyRewardPopup::TryShowPopup();
+    DailyRewardPopup::TryShowPopup();
 }
 
 Task<> MainPage::AskForName() {

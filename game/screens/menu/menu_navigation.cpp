@@ -4,6 +4,7 @@
 #include "game/screens/menu/character_preview.h"
 #include "game/screens/menu/currency_panel.h"
 #include "game/screens/menu/ui_camera_manager.h"
+#include "game/screens/shop/shop_page.h"
 #include "ui/views/base_page.h"
 #include "ui/views/base_popup.h"
 
@@ -14,9 +15,8 @@ namespace {
 constexpr float MatchStartYaw = 220.0f;
 }
 
-void OpenShop([[maybe_unused]] ShopSection section) {
-    // if (!BasePage::IsOpened<ShopPage>()) PageManager::Open<ShopPage>(ViewParam("shopTab",
-    // static_cast<int>(section)));
+void OpenShop(ShopSection section) {
+    if (!BasePage::IsOpened<ShopPage>()) PageManager::Open<ShopPage>(ViewParam("shopTab", static_cast<int>(section)));
 }
 
 void StartMatch(Arena arena) {

@@ -4,6 +4,7 @@
 #include "game/progression/profile/global_level.h"
 #include "game/progression/rewards/reward_controller.h"
 #include "game/screens/menu/menu_navigation.h"
+#include "game/screens/rewards/reward_popup.h"
 #include "ui/views/base_popup.h"
 
 using namespace Platform;
@@ -85,7 +86,7 @@ Task<> StepProgressBar::Offer(RewardList rewards) {
     const auto closed = std::make_shared<bool>(false);
     ViewParam param("reward", std::move(rewards));
     param.Closed = [closed] { *closed = true; };
-    param.Closed();  // PopupManager::Open<RewardPopup>(param);
+    PopupManager::Open<RewardPopup>(param);
     co_await WaitUntil([closed] { return *closed; });
 }
 
