@@ -25,10 +25,8 @@ void Page::Initialization() {
     *LoadingPagePath = "UI/Page/LoadingPage";
     *MainPagePath = "UI/Page/MainPage";
     *TypePath = {
-        {ViewType::Of<ShopPage>(), "UI/Page/ShopPage"},
-        {ViewType::Of<SceneLoadingPage>(), "UI/Page/SceneLoadingPage"},
-        {ViewType::Of<MainPage>(), *MainPagePath},
-        {ViewType::Of<LoadingPage>(), *LoadingPagePath},
+        {ViewType::Of<ShopPage>(), "UI/Page/ShopPage"}, {ViewType::Of<SceneLoadingPage>(), "UI/Page/SceneLoadingPage"},
+        {ViewType::Of<MainPage>(), *MainPagePath},      {ViewType::Of<LoadingPage>(), *LoadingPagePath},
         {ViewType::Of<HUD>(), "UI/Page/HUD"},
     };
 }
