@@ -38,6 +38,7 @@
 #include "game/screens/widgets/additional_button.h"
 #include "game/screens/widgets/fps_meter.h"
 #include "game/screens/widgets/level_step_item.h"
+#include "game/screens/widgets/narrow_screen_scaler.h"
 #include "game/screens/widgets/popup_message.h"
 #include "game/screens/widgets/sprite_scaler.h"
 #include "game/screens/widgets/ui_button.h"
@@ -50,7 +51,7 @@ void RegisterScreens(Platform::Registry& registry) {
     using Platform::StartupPhase;
 
     registry.AddComponents<FadeScreen, Button, UIButton, AdditionalButton, PopupMessage, ProgressBarSR>();
-    registry.AddComponents<VerticalGridView, SpriteScaler, FPSMeter, LevelStepItem>();
+    registry.AddComponents<VerticalGridView, SpriteScaler, NarrowScreenScaler, FPSMeter, LevelStepItem>();
 
     registry.AddComponents<SplashScreen, LoadingPage, SceneLoadingPage, PrivacyPolicy>();
     registry.AddComponents<LoadingProcessing, SceneTransition>();

@@ -49,6 +49,7 @@ void RewardPopup::Describe(Fields<RewardPopup>& fields) {
     fields.Required("_tapToOpen", &RewardPopup::_tapToOpen);
     fields.Required("_rewardIcon", &RewardPopup::_rewardIcon);
     fields.Required("_textInfo", &RewardPopup::_textInfo);
+    fields.Required("_shopHint", &RewardPopup::_shopHint);
     fields.Required("_claimButton", &RewardPopup::_claimButton);
     fields.Required("_countCoins", &RewardPopup::_countCoins);
     fields.Required("_coinsSprite", &RewardPopup::_coinsSprite);
@@ -78,6 +79,7 @@ void RewardPopup::HideReward() {
     _chestSprite->SetEnabled(false);
     _rewardIcon->SetEnabled(false);
     _chestArea->Hide();
+    _shopHint->SetActive(false);
     SetClaimable(false);
     for (const Ref<Text>& text : {_tapToOpen, _textInfo, _countCoins}) text->SetVisible(false);
 }
@@ -123,6 +125,7 @@ void RewardPopup::ShowChest(int count) {
 void RewardPopup::ShowUnlocked(const Asset<Sprite>& sprite) {
     PlaceIcon(sprite, _initRewardPosY, UnlockedIconScale);
     Reveal(*_rewardIcon);
+    _shopHint->SetActive(true);
 }
 
 void RewardPopup::ShowBattleMode() {

@@ -37,6 +37,7 @@ private:
     Platform::Ref<Quorvane::UI::Text> _tapToOpen;
     Platform::Ref<Platform::SpriteRenderer> _rewardIcon;
     Platform::Ref<Quorvane::UI::Text> _textInfo;
+    Platform::Ref<Platform::SceneObject> _shopHint;  // under a weapon or a character, which still has to be bought
     Platform::Ref<Button> _claimButton;
     Platform::Ref<Quorvane::UI::Text> _countCoins;
     Platform::Asset<Platform::Sprite> _coinsSprite;
