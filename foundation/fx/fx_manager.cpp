@@ -4,14 +4,7 @@
 
 using namespace Platform;
 
-namespace {
-Global<Asset<FxManager>> instance;
-}
-
-FxManager& FxManager::Instance() {
-    if (!*instance) *instance = Resources::LoadOrCreate<FxManager>("FXs", Log::Level::Info, "Created new FXs");
-    return **instance;
-}
+FxManager& FxManager::Instance() { return Resources::Settings<FxManager>("FXs", Log::Level::Info, "Created new FXs"); }
 
 void FxManager::Init() {
     FxManager& table = Instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/maths.h"
@@ -16,6 +17,7 @@ class ParkingQueue {
 public:
     void Reserve(std::size_t count) { _parked.reserve(count); }
     void Park(T& item) { _parked.emplace_back(&item); }
+    bool Contains(T& item) const { return std::ranges::count(_parked, Platform::Ref<T>(&item)) > 0; }
 
     /// The oldest one that still lives; empty when there is none. Destroyed ones are dropped.
     Platform::Ref<T> Take() {

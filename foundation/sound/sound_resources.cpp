@@ -1,19 +1,11 @@
 #include "foundation/sound/sound_resources.h"
 
-#include "platform/core/global.h"
-
 namespace Quorvane {
 
 using namespace Platform;
 
-namespace {
-Global<Asset<SoundResources>> instance;
-}
-
 SoundResources& SoundResources::Instance() {
-    if (!*instance)
-        *instance = Resources::LoadOrCreate<SoundResources>("Sounds", Log::Level::Info, "Created new Sounds");
-    return **instance;
+    return Resources::Settings<SoundResources>("Sounds", Log::Level::Info, "Created new Sounds");
 }
 
 void SoundResources::AutoInit() {

@@ -76,7 +76,6 @@ void AnimatorController::Describe(Fields<AnimatorController>& fields) {
 bool AnimatorController::Condition::HoldsFor(float actual) const {
     switch (is) {
         case Is::Equal: return actual == value;
-        case Is::NotEqual: return actual != value;
         case Is::Greater: return actual > value;
         case Is::Less: return actual < value;
     }

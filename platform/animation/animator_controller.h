@@ -49,7 +49,7 @@ struct AnimatorController {
     };
 
     struct Condition {
-        enum class Is { Equal, NotEqual, Greater, Less };
+        enum class Is { Equal, Greater, Less };
         static void Describe(Fields<Condition>& fields);
 
         bool HoldsFor(float actual) const;

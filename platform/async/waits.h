@@ -67,8 +67,4 @@ private:
     std::function<bool()> _condition;
 };
 
-inline WaitUntil WaitWhile(std::function<bool()> condition) {
-    return WaitUntil([condition = std::move(condition)] { return !condition(); });
-}
-
 }  // namespace Platform

@@ -32,9 +32,9 @@ private:
 /// A clock that moves by a set amount with each frame.
 class ScriptedClock final : public Clock {
 public:
-    explicit ScriptedClock(Calendar::UtcTime launchTime) : _launchTime(launchTime) {}
+    static constexpr double FrameDuration = 1.0 / 60.0;
 
-    void SetFrameDuration(double seconds) { _frameDuration = seconds; }
+    explicit ScriptedClock(Calendar::UtcTime launchTime) : _launchTime(launchTime) {}
 
     /// Lets time pass without a frame, as in a stall.
     void Skip(double seconds) { _elapsed += seconds; }
@@ -42,14 +42,13 @@ public:
     /// Moves the wall clock alone.
     void SetWallTime(Calendar::UtcTime time) { _launchTime += time - WallTime(); }
 
-    void BeginFrame() override { _elapsed += _frameDuration; }
+    void BeginFrame() override { _elapsed += FrameDuration; }
     double Elapsed() const override { return _elapsed; }
     Calendar::UtcTime WallTime() const override;
     bool RunsByItself() const override { return false; }
 
 private:
     Calendar::UtcTime _launchTime;
-    double _frameDuration = 1.0 / 60.0;
     double _elapsed = 0.0;
 };
 

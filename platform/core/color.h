@@ -28,9 +28,7 @@ namespace Colors {
 inline constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
-inline constexpr Color Gray{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Red{1.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr Color Green{0.0f, 1.0f, 0.0f, 1.0f};
 }  // namespace Colors
 
 }  // namespace Platform

@@ -30,7 +30,6 @@ float Time::UnscaledDelta() { return timeline->unscaledDelta; }
 double Time::Now() { return timeline->now; }
 double Time::Real() { return timeline->clock->Elapsed(); }
 std::int64_t Time::Frame() { return timeline->frame; }
-float Time::Scale() { return timeline->scale; }
 void Time::SetScale(float scale) { timeline->scale = std::max(scale, 0.0f); }
 float Time::PhysicsInterpolation() { return std::min(static_cast<float>(timeline->physicsDebt) / PhysicsStep, 1.0f); }
 

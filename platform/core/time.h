@@ -21,7 +21,6 @@ double Real();
 /// 0 during start-up, 1 in the first frame.
 std::int64_t Frame();
 
-float Scale();
 void SetScale(float scale);
 
 /// How far the frame has run past the last physics step, from 0 to 1.

@@ -30,7 +30,6 @@ const std::string& DataFolder() { return Engine::Options().dataFolder; }
 int TargetFrameRate() { return state->targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { state->targetFrameRate = std::max(framesPerSecond, 1); }
 
-bool HasFocus() { return state->focused; }
 bool IsPaused() { return state->paused; }
 
 void SetFocus(bool focused) {

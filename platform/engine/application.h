@@ -26,7 +26,6 @@ inline constexpr std::string_view ReservedFolderName = "Engine";
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
-bool HasFocus();
 bool IsPaused();
 
 /// For the device to report a change.

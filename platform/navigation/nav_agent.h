@@ -25,7 +25,6 @@ public:
     void SetTurnsObject(bool turnsObject) { _turnsObject = turnsObject; }
 
     /// A stopped agent stands, and keeps its path.
-    bool IsStopped() const { return _isStopped; }
     void SetStopped(bool isStopped) { _isStopped = isStopped; }
 
     bool IsOnMesh() const { return _slot.has_value(); }

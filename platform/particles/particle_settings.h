@@ -43,7 +43,7 @@ enum class ParticleSpace { World, Local };
 enum class ParticleFacing { Camera, Velocity, Ground };
 enum class ParticleBlend { Alpha, Additive };
 /// A circle lies across the direction of emission and sends its particles outwards.
-enum class EmitterShape { Point, Sphere, Hemisphere, Cone, Circle, Box };
+enum class EmitterShape { Point, Sphere, Cone, Circle, Box };
 
 class Material;
 class Sprite;

@@ -33,9 +33,8 @@ Ray PickStart(const ParticleSettings& settings) {
     const auto discRadius = [&] { return settings.radius * (settings.edge ? 1.0f : std::sqrt(chance->Value())); };
     switch (settings.shape) {
         case EmitterShape::Point: break;
-        case EmitterShape::Sphere:
-        case EmitterShape::Hemisphere: {
-            const Vector3 outwards = chance->Around(settings.shape == EmitterShape::Sphere ? -1.0f : 0.0f);
+        case EmitterShape::Sphere: {
+            const Vector3 outwards = chance->Around(-1.0f);
             return {outwards * (settings.radius * (settings.edge ? 1.0f : std::cbrt(chance->Value()))), outwards};
         }
         case EmitterShape::Cone: {

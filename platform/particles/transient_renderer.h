@@ -12,7 +12,6 @@ protected:
     /// Nothing while the component is off.
     void Awaken();
     void Rest();
-    bool IsAwake() const { return _isAwake; }
 
     void OnEnable() override {}
     void OnDisable() override { Rest(); }

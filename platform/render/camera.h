@@ -37,7 +37,6 @@ public:
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
     LayerMask CullingMask() const { return _cullingMask; }
-    void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
     CameraClear Clears() const { return _clear; }
     const Color& Background() const { return _background; }
 

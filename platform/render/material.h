@@ -26,7 +26,6 @@ public:
     const Shader& GetShader() const { return *_shader; }
     const Asset<Texture>& MainTexture() const { return _texture; }
 
-    float GetFloat(ShaderProperty property) const { return _properties.GetFloat(property); }
     void SetFloat(ShaderProperty property, float value) { _properties.SetFloat(property, value); }
     Platform::Color GetColor(ShaderProperty property) const { return _properties.GetColor(property); }
     void SetColor(ShaderProperty property, const Platform::Color& value) { _properties.SetColor(property, value); }

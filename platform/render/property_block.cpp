@@ -11,11 +11,6 @@ void PropertyBlock::Set(ShaderProperty property, const Vector4& value) {
     }
 }
 
-float PropertyBlock::GetFloat(ShaderProperty property) const {
-    const Vector4* value = Find(property);
-    return value ? value->x : 0.0f;
-}
-
 Color PropertyBlock::GetColor(ShaderProperty property) const {
     const Vector4* value = Find(property);
     return value ? Color{value->r, value->g, value->b, value->a} : Colors::White;

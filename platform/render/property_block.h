@@ -18,9 +18,6 @@ public:
     void SetColor(ShaderProperty property, const Color& value) { Set(property, {value.r, value.g, value.b, value.a}); }
     void Set(ShaderProperty property, const Vector4& value);
 
-    /// 0 when it is not set.
-    float GetFloat(ShaderProperty property) const;
-
     /// White when it is not set.
     Color GetColor(ShaderProperty property) const;
 

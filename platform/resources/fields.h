@@ -86,7 +86,11 @@ public:
         if constexpr (requires { &Base::Describe; }) Include(&Base::Describe);
     }
 
-    FieldList Take() { return std::move(_list); }
+    /// The class's own fields, then those of its bases.
+    FieldList Take() {
+        for (Field& field : _inherited) _list.push_back(std::move(field));
+        return std::move(_list);
+    }
 
 private:
     template <class V, class Owner>
@@ -105,11 +109,12 @@ private:
                     return inBase(static_cast<Described*>(static_cast<T*>(whole)));
                 };
             }
-            _list.push_back(std::move(field));
+            _inherited.push_back(std::move(field));
         }
     }
 
     FieldList _list;
+    FieldList _inherited;
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/global.h"
 #include "platform/core/log.h"
 #include "platform/resources/fields.h"
 
@@ -93,6 +94,14 @@ Asset<T> LoadOrCreate(std::string_view path, Log::Level level, std::string_view 
     if (Asset<T> asset = Find<T>(path)) return asset;
     Log::Write(level, notice);
     return std::make_shared<T>();
+}
+
+/// The one settings asset of its type: loaded as by `LoadOrCreate` on first use, and kept until the game quits.
+template <class T>
+T& Settings(std::string_view path, Log::Level level, std::string_view notice) {
+    static Global<Asset<T>> instance;
+    if (!*instance) *instance = LoadOrCreate<T>(path, level, notice);
+    return **instance;
 }
 
 }  // namespace Platform::Resources

@@ -108,8 +108,6 @@ void SceneGraph::DestroyDue() {
         if (doomed.dueTime > Time::Now()) continue;
         if (const auto object = doomed.target.As<SceneObject>()) {
             DestroyTrees({&object->_transform});
-        } else if (const auto component = doomed.target.As<Component>()) {
-            DestroySingle(*component);
         } else if (const auto scene = doomed.target.As<Scene>()) {
             DestroyScene(*scene);
         }
@@ -152,11 +150,6 @@ void SceneGraph::DestroyTrees(std::vector<Transform*> roots) {
     for (const Ref<Transform>& root : doomed) {
         if (root) Free(root->_object);
     }
-}
-
-void SceneGraph::DestroySingle(Component& component) {
-    Retire(component);
-    std::erase_if(component._object->_components, [&](const auto& each) { return each.get() == &component; });
 }
 
 bool SceneGraph::Retire(Component& component) {

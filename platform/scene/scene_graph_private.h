@@ -67,7 +67,6 @@ private:
 
     void DestroyTrees(std::vector<Transform*> roots);
     void DestroyScene(Scene& scene);
-    void DestroySingle(Component& component);
     bool Retire(Component& component);
     bool RetireTree(SceneObject& object);
 

@@ -58,6 +58,4 @@ Ref<SceneObject> Instantiate(const SceneObject& source, Ref<Transform> parent) {
 
 void Destroy(Ref<SceneObject> object, float delay) { sceneGraph->DestroyLater(object, Time::Now() + delay); }
 
-void DestroyComponent(Ref<Component> component) { sceneGraph->DestroyLater(component, Time::Now()); }
-
 }  // namespace Platform

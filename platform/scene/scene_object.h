@@ -133,7 +133,4 @@ Ref<SceneObject> Instantiate(const SceneObject& source, Ref<Transform> parent = 
 /// Destroys the object at the end of the frame, or of the frame `delay` seconds from now. Nothing for a dead one.
 void Destroy(Ref<SceneObject> object, float delay = 0.0f);
 
-/// Removes one component from its object at the end of the frame.
-void DestroyComponent(Ref<Component> component);
-
 }  // namespace Platform

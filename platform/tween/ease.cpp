@@ -7,7 +7,6 @@ namespace Platform {
 float Evaluate(Ease ease, float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
-    constexpr float Overshoot = 1.70158f;  // a tenth past the end
     const float rest = 1.0f - t;
     switch (ease) {
         case Ease::Linear: return t;
@@ -23,7 +22,6 @@ float Evaluate(Ease ease, float t) {
         case Ease::OutCubic: return 1.0f - rest * rest * rest;
         case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * rest * rest * rest;
         case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutBack: return 1.0f + rest * rest * (Overshoot - (Overshoot + 1.0f) * rest);
     }
     return t;
 }

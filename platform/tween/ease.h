@@ -14,7 +14,6 @@ enum class Ease {
     OutCubic,
     InOutCubic,
     InCirc,
-    OutBack,
     InFlash,
     OutFlash,
 };

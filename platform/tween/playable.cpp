@@ -35,7 +35,6 @@ void Playable::Seek(double time) {
         Kill();
     }
 
-    if (onUpdate && IsActive()) Log::Guarded(onUpdate);
     if (!atEnd || !IsActive()) return;
     if (!inSequence) Kill();
     if (onComplete) Log::Guarded(onComplete);
@@ -51,10 +50,7 @@ void Playable::Complete() {
     Kill();
 }
 
-void Playable::Release() {
-    onUpdate = nullptr;
-    onComplete = nullptr;
-}
+void Playable::Release() { onComplete = nullptr; }
 
 Tween TweenPlayer::Add(std::shared_ptr<Playable> playable) {
     playing.push_back(playable);

@@ -36,7 +36,6 @@ public:
     LoopType loopType = LoopType::Restart;
     bool paused = false;
     bool inSequence = false;
-    Action onUpdate;
     Action onComplete;
 
 protected:

@@ -29,11 +29,6 @@ Tween Tween::SetTarget(const Object& target) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(Action callback) const {
-    if (IsActive()) _playable->onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween Tween::OnComplete(Action callback) const {
     if (IsActive()) _playable->onComplete = std::move(callback);
     return *this;

@@ -31,7 +31,6 @@ public:
     /// The tween dies silently with its target, and `Tweens::Kill(target)` finds it.
     Tween SetTarget(const Object& target) const;
 
-    Tween OnUpdate(Action callback) const;
     Tween OnComplete(Action callback) const;
 
     /// Neither completed nor killed.

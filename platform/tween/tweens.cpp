@@ -120,10 +120,6 @@ Tween MoveY(Transform& target, float y, float duration) {
     return OneAxis<&Transform::Position, &Transform::SetPosition>(target, 1, y, duration);
 }
 
-Tween LocalMove(Transform& target, const Vector3& position, float duration) {
-    return Whole<&Transform::LocalPosition, &Transform::SetLocalPosition>(target, position, duration);
-}
-
 Tween LocalMoveX(Transform& target, float x, float duration) {
     return OneAxis<&Transform::LocalPosition, &Transform::SetLocalPosition>(target, 0, x, duration);
 }

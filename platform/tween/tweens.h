@@ -24,7 +24,6 @@ Tween To(const Object& target, Get get, Set set, T end, float duration) {
 
 Tween Move(Transform& target, const Vector3& position, float duration);
 Tween MoveY(Transform& target, float y, float duration);
-Tween LocalMove(Transform& target, const Vector3& position, float duration);
 Tween LocalMoveX(Transform& target, float x, float duration);
 Tween LocalMoveY(Transform& target, float y, float duration);
 Tween Scale(Transform& target, const Vector3& scale, float duration);

@@ -1,3 +1,4 @@
+#include "foundation/engine_extensions/field_attributes.h"
 #include "platform/engine/screen.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/core/camera_anchor.h"
@@ -5,6 +6,7 @@
 #include "ui/extensions/element_extensions.h"
 #include "ui/extensions/string_extensions.h"
 #include "ui/lists/list_element.h"
+#include "ui/views/attribute_helper.h"
 #include "ui/widgets/base_button.h"
 #include "ui/widgets/drag_element.h"
 #include "ui/widgets/input_field.h"
@@ -31,6 +33,25 @@ class Bin final : public Component, public IDragItemHoverable {
 
 class Card final : public DragElement {
     void OnDroppedOver(Ref<IDragItemHoverable> target) override { UiTest::Note(target ? "dropped" : "missed"); }
+};
+
+struct Caption {
+    std::string text;
+};
+
+struct Dial {
+    static void Describe(Fields<Dial>& fields) {
+        fields.Optional("layer", &Dial::layer, Quorvane::LayerAttribute{}, Caption{"first"}, Caption{"second"});
+    }
+    int layer = 0;
+};
+
+struct FineDial : Dial {
+    static void Describe(Fields<FineDial>& fields) {
+        fields.Inherit<Dial>();
+        fields.Optional("steps", &FineDial::steps);
+    }
+    int steps = 0;
 };
 
 class WidgetTest : public UiTest {
@@ -164,4 +185,18 @@ TEST(TextUtilityTest, DigestsAndParsesResolutions) {
     for (const char* text : {"1920", "1920x1080x1", "axb"}) {
         EXPECT_THROW(Quorvane::ScreenResolution::Parse(text), std::runtime_error);
     }
+}
+
+TEST(AttributeHelperTest, InheritedFieldsComeLastAndKeepTheirAnnotations) {
+    using namespace AttributeHelper;
+    const FieldList& fields = FieldsOf<FineDial>();
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].name, "steps");
+
+    const Caption* caption = nullptr;
+    ASSERT_TRUE(HasAttribute(fields[1], &caption));
+    EXPECT_EQ(caption->text, "first");
+    EXPECT_TRUE(HasAttribute<Quorvane::LayerAttribute>(fields[1]));
+    EXPECT_FALSE(HasAttribute<Quorvane::EnumFlagAttribute>(fields[1]));
+    EXPECT_FALSE(HasAttribute<Caption>(fields[0]));
 }

@@ -1,7 +1,5 @@
 #include "ui/core/config.h"
 
-#include "platform/core/global.h"
-
 using namespace Platform;
 
 namespace Quorvane::UI {
@@ -13,12 +11,8 @@ void Config::Describe(Fields<Config>& fields) {
 }
 
 const Config& Config::Instance() {
-    static Global<Asset<Config>> instance;
-    if (!*instance) {
-        const std::string path = fmt::format("SettingsAssets/{}", FileName);
-        *instance = Resources::LoadOrCreate<Config>(path, Log::Level::Error, "Created new Config");
-    }
-    return **instance;
+    static const std::string path = fmt::format("SettingsAssets/{}", FileName);
+    return Resources::Settings<Config>(path, Log::Level::Error, "Created new Config");
 }
 
 }  // namespace Quorvane::UI

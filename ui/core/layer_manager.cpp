@@ -1,24 +1,19 @@
 #include "ui/core/layer_manager.h"
 
-#include "platform/core/global.h"
+#include "foundation/engine_extensions/field_attributes.h"
 
 using namespace Platform;
 
 namespace Quorvane::UI {
 
 void LayerManager::Describe(Fields<LayerManager>& fields) {
-    fields.Required("_page", &LayerManager::_page);
-    fields.Required("_popup", &LayerManager::_popup);
-    fields.Required("_messageBox", &LayerManager::_messageBox);
+    fields.Required("_page", &LayerManager::_page, LayerAttribute{});
+    fields.Required("_popup", &LayerManager::_popup, LayerAttribute{});
+    fields.Required("_messageBox", &LayerManager::_messageBox, LayerAttribute{});
 }
 
 const LayerManager& LayerManager::Instance() {
-    static Global<Asset<LayerManager>> instance;
-    if (!*instance) {
-        *instance =
-            Resources::LoadOrCreate<LayerManager>("Config/LayerManager", Log::Level::Error, "Created new LayerManager");
-    }
-    return **instance;
+    return Resources::Settings<LayerManager>("Config/LayerManager", Log::Level::Error, "Created new LayerManager");
 }
 
 int LayerManager::GetLayer(std::optional<ViewType> type) {

@@ -1,5 +1,6 @@
 #include "ui/core/screen_fitters.h"
 
+#include "foundation/engine_extensions/field_attributes.h"
 #include "platform/engine/screen.h"
 #include "platform/sprites/sprite_renderer.h"
 #include "ui/core/camera_manager.h"
@@ -29,7 +30,7 @@ void ScreenFitter::OnUpdate() {
 }
 
 void SpriteResizer::Describe(Fields<SpriteResizer>& fields) {
-    fields.Optional("_axes", &SpriteResizer::_axes);
+    fields.Optional("_axes", &SpriteResizer::_axes, EnumFlagAttribute{});
     fields.Optional("_keepAspect", &SpriteResizer::_keepAspect);
     fields.Optional("_minAspect", &SpriteResizer::_minAspect);
     fields.Optional("_offset", &SpriteResizer::_offset);
@@ -51,7 +52,7 @@ void SpriteResizer::Fit() {
 }
 
 void BoxColliderScaler::Describe(Fields<BoxColliderScaler>& fields) {
-    fields.Optional("Axes", &BoxColliderScaler::Axes);
+    fields.Optional("Axes", &BoxColliderScaler::Axes, EnumFlagAttribute{});
 }
 
 void BoxColliderScaler::UpdateSize() {

@@ -27,10 +27,7 @@ void Recycler::Recyclable::Describe(Fields<Recyclable>& fields) {
 void Recycler::Describe(Fields<Recycler>& fields) { fields.Optional("_recyclelables", &Recycler::_recyclelables); }
 
 Recycler& Recycler::Instance() {
-    static Global<Asset<Recycler>> instance;
-    if (!*instance)
-        *instance = Resources::LoadOrCreate<Recycler>("UI/Recycler", Log::Level::Error, "Created new Recycler");
-    return **instance;
+    return Resources::Settings<Recycler>("UI/Recycler", Log::Level::Error, "Created new Recycler");
 }
 
 void Recycler::Init() {
@@ -63,7 +60,7 @@ Transform& Recycler::Root() {
         const Ref<SceneObject> root = SceneObject::Create("Recycler");
         root->KeepAcrossScenes();
         _root = &root->GetTransform();
-        _root->SetPosition(WithZ(ParkingPosition, 0.0f));
+        _root->SetPosition(ParkingSpot);
     }
     return *_root;
 }
@@ -83,12 +80,9 @@ Ref<Element> Recycler::Take(const std::type_info& type) {
 }
 
 Ref<Element> Recycler::TakeParked(const std::type_info& type) {
-    std::deque<Ref<Element>>& queue = _queues[type];
-    while (!queue.empty() && !queue.front()) queue.pop_front();
-    if (queue.empty()) return {};
+    const Ref<Element> element = _queues[type].Take();
+    if (!element) return {};
 
-    const Ref<Element> element = queue.front();
-    queue.pop_front();
     element->SetParent({});
     element->SetScale(Vector3(1.0f));
     element->GetObject().SetActive(true);
@@ -109,7 +103,7 @@ Ref<Element> Recycler::Create(const SceneObject& source, bool parked) {
     element->SetParent(&Root());
     if (parked) {
         copy->SetActive(false);
-        _queues[TypeOf(*element)].push_back(element);
+        _queues[TypeOf(*element)].Park(*element);
     }
     return element;
 }
@@ -117,12 +111,12 @@ Ref<Element> Recycler::Create(const SceneObject& source, bool parked) {
 void Recycler::Release(Ref<Element> element) {
     if (!element) return;
     Recycler& recycler = Instance();
-    if (std::ranges::count(recycler._queues[TypeOf(*element)], element) > 0) return;
+    if (recycler._queues[TypeOf(*element)].Contains(*element)) return;
 
     element->SetParent(&recycler.Root());
     element->SetLocalPosition({});
     if (const auto releasable = element.As<IReleasable>()) releasable->OnReleased();
-    recycler._queues[TypeOf(*element)].push_back(element);
+    recycler._queues[TypeOf(*element)].Park(*element);
     element->GetObject().SetActive(false);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <typeindex>
 
+#include "foundation/object_pool/parking_queue.h"
 #include "platform/containers/ordered_map.h"
 #include "ui/core/element.h"
 
@@ -31,7 +31,7 @@ public:
 };
 
 /// Where things wait, far outside every camera's view.
-inline constexpr Platform::Vector2 ParkingPosition{1000.0f, 1000.0f};
+inline constexpr Platform::Vector2 ParkingPosition{ParkingSpot.x, ParkingSpot.y};
 
 /// Keeps instances of the templates in "UI/Recycler" for reuse, by the exact type of their recyclable element.
 /// An instance that is handed out is the caller's, and dies with whatever the caller puts it under.
@@ -83,7 +83,7 @@ private:
 
     std::vector<Recyclable> _recyclelables;
 
-    Platform::OrderedMap<std::type_index, std::deque<Platform::Ref<Element>>> _queues;
+    Platform::OrderedMap<std::type_index, ParkingQueue<Element>> _queues;
     std::optional<Table> _table;
     Platform::Ref<Platform::Transform> _root;
     State _state = State::None;

@@ -5,7 +5,7 @@
 /// Looks into components through the descriptions of their fields.
 namespace Quorvane::UI::AttributeHelper {
 
-/// Those of the component's class and of its bases.
+/// Those of the component's class, then those of its bases.
 inline const Platform::FieldList& GetAllFields(const Platform::Component& owner) {
     return owner.GetComponentType().fields;
 }

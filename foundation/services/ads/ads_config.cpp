@@ -1,14 +1,8 @@
 #include "foundation/services/ads/ads_config.h"
 
-#include "platform/core/global.h"
-
 namespace Quorvane::Services {
 
 using namespace Platform;
-
-namespace {
-Global<Asset<AdsConfig>> instance;
-}
 
 void DisabledNetwork::Describe(Fields<DisabledNetwork>& fields) {
     fields.Required("Name", &DisabledNetwork::Name);
@@ -41,11 +35,8 @@ void AdsConfig::Describe(Fields<AdsConfig>& fields) {
 }
 
 const AdsConfig& AdsConfig::Instance() {
-    if (!*instance) {
-        *instance = Resources::LoadOrCreate<AdsConfig>(std::string(ResourcesPath) + "/Ads", Log::Level::Error,
-                                                       "Created new Ads");
-    }
-    return **instance;
+    static const std::string path = std::string(ResourcesPath) + "/Ads";
+    return Resources::Settings<AdsConfig>(path, Log::Level::Error, "Created new Ads");
 }
 
 }  // namespace Quorvane::Services

@@ -1,12 +1,6 @@
 #include "foundation/services/analytics/analytics_sdk_config.h"
 
-#include "platform/core/global.h"
-
 using namespace Platform;
-
-namespace {
-Global<Asset<AnalyticsSdkConfig>> instance;
-}
 
 void AnalyticsSdkConfig::Describe(Fields<AnalyticsSdkConfig>& fields) {
     fields.Optional("_androidAppId", &AnalyticsSdkConfig::_androidAppId);
@@ -18,9 +12,6 @@ void AnalyticsSdkConfig::Describe(Fields<AnalyticsSdkConfig>& fields) {
 }
 
 const AnalyticsSdkConfig& AnalyticsSdkConfig::Instance() {
-    if (!*instance) {
-        *instance = Resources::LoadOrCreate<AnalyticsSdkConfig>(std::string(ResourcesPath) + "/AnalyticsSdk",
-                                                                Log::Level::Error, "Created new AnalyticsSdkConfig");
-    }
-    return **instance;
+    static const std::string path = std::string(ResourcesPath) + "/AnalyticsSdk";
+    return Resources::Settings<AnalyticsSdkConfig>(path, Log::Level::Error, "Created new AnalyticsSdkConfig");
 }

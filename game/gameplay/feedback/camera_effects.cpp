@@ -1,6 +1,7 @@
 #include "game/gameplay/feedback/camera_effects.h"
 
 #include "platform/tween/tweens.h"
+#include "ui/extensions/sprite_extensions.h"
 #include "ui/lists/recycler.h"
 
 namespace Ravelmark::Gameplay {
@@ -18,7 +19,7 @@ constexpr float FadeTime = 0.4f;
 
 void DamageCameraEffect::Show() {
     _sequence.Kill();
-    _sprite->SetColor(_sprite->Color().WithAlpha(0.0f));
+    SpriteExtensions::SetAlpha(*_sprite, 0.0f);
     _sequence = Sequence(*this)
                     .Append(Tweens::Fade(*_sprite, FlashAlpha, 0.0f))
                     .AppendInterval(HoldTime)

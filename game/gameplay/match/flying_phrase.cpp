@@ -1,6 +1,7 @@
 #include "game/gameplay/match/flying_phrase.h"
 
 #include "platform/tween/tweens.h"
+#include "ui/extensions/text_extensions.h"
 
 using namespace Platform;
 
@@ -15,7 +16,7 @@ constexpr Vector3 SettledScale{4.5f, 4.5f, 1.0f};
 void FlyingPhrase::ShowAnimation(Action completed) {
     _sequence.Kill();
     Transform& words = _text->GetTransform();
-    _text->SetColor(_text->Color().WithAlpha(0.0f));
+    TextExtensions::SetAlpha(*_text, 0.0f);
     words.SetLocalScale({0.0f, 0.0f, 1.0f});
 
     _sequence = Sequence(*this)

@@ -1,12 +1,6 @@
 #include "game/progression/catalogue/sounds_config.h"
 
-#include "platform/core/global.h"
-
 using namespace Platform;
-
-namespace {
-Global<Asset<SoundsConfig>> instance;
-}
 
 void SoundsConfig::Describe(Fields<SoundsConfig>& fields) {
     fields.Optional("SwordAttack", &SoundsConfig::SwordAttack);
@@ -16,9 +10,6 @@ void SoundsConfig::Describe(Fields<SoundsConfig>& fields) {
 }
 
 const SoundsConfig& SoundsConfig::Instance() {
-    if (!*instance) {
-        *instance = Resources::LoadOrCreate<SoundsConfig>("SettingsAssets/SoundsConfig", Log::Level::Error,
-                                                          "SoundsConfig not found.");
-    }
-    return **instance;
+    return Resources::Settings<SoundsConfig>("SettingsAssets/SoundsConfig", Log::Level::Error,
+                                             "SoundsConfig not found.");
 }

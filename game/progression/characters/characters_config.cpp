@@ -1,21 +1,12 @@
 #include "game/progression/characters/characters_config.h"
 
-#include "platform/core/global.h"
-
 namespace Ravelmark::Gameplay {
 
 using namespace Platform;
 
-namespace {
-Global<Asset<CharactersConfig>> instance;
-}
-
 const CharactersConfig& CharactersConfig::Instance() {
-    if (!*instance) {
-        *instance = Resources::LoadOrCreate<CharactersConfig>(fmt::format("{}/{}", ResourcesPath, FileName),
-                                                              Log::Level::Error, "Created new CharactersConfig");
-    }
-    return **instance;
+    static const std::string path = fmt::format("{}/{}", ResourcesPath, FileName);
+    return Resources::Settings<CharactersConfig>(path, Log::Level::Error, "Created new CharactersConfig");
 }
 
 const CharacterData* CharactersConfig::GetByType(CharacterTypes type) {

@@ -1,14 +1,9 @@
 #include "game/progression/weapons/weapon_config.h"
 
-#include "platform/core/global.h"
 #include "platform/render/mesh.h"
 #include "platform/sprites/sprite.h"
 
 using namespace Platform;
-
-namespace {
-Global<Asset<WeaponConfig>> instance;
-}
 
 void WeaponInfo::Describe(Fields<WeaponInfo>& fields) {
     fields.Required("Type", &WeaponInfo::Type);
@@ -26,11 +21,8 @@ void WeaponInfo::Describe(Fields<WeaponInfo>& fields) {
 }
 
 const WeaponConfig& WeaponConfig::Instance() {
-    if (!*instance) {
-        *instance = Resources::LoadOrCreate<WeaponConfig>("SettingsAssets/WeaponConfig", Log::Level::Error,
-                                                          "WeaponConfig not found.");
-    }
-    return **instance;
+    return Resources::Settings<WeaponConfig>("SettingsAssets/WeaponConfig", Log::Level::Error,
+                                             "WeaponConfig not found.");
 }
 
 const WeaponInfo* WeaponConfig::GetByType(WeaponType type) {

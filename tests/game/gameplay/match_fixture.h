@@ -21,6 +21,9 @@ using namespace Ravelmark::Gameplay;
 class GameplayTest : public testing::Test {
 protected:
     void Launch() {
+        // The game's own list also names templates of the screens, whose components are not registered here.
+        engine.WriteAsset("UI/Recycler.json", R"({"_recyclelables": [
+            {"Template": "Units/Bot"}, {"Template": "Arena/FlyingPhrase"}, {"Template": "Arena/DamageCameraEffect"}]})");
         engine.Launch([](Registry& registry) {
             Quorvane::RegisterFoundation(registry);
             Quorvane::RegisterText(registry);
