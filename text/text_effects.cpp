@@ -1,3 +1,4 @@
+#include "platform/core/global.h"
 #include "text/text.h"
 
 namespace Quorvane::UI {
@@ -19,6 +20,16 @@ constexpr std::array<Vector2, 8> OutlineDirections{{{-1.0f, 0.0f},
                                                     {Diagonal, -Diagonal},
                                                     {0.0f, -1.0f},
                                                     {-Diagonal, -Diagonal}}};
+
+/// Nine dark copies lie under a glyph. If each faded only as fast as the glyph, together they would stay opaque and
+/// the text would turn black before it vanished.
+void ThinOut(Platform::Renderer& copy, float textAlpha) {
+    const Platform::Color tint = Platform::Colors::White.WithAlpha(0.2f * textAlpha + 0.8f * std::pow(textAlpha, 6.0f));
+    if (copy.GetPropertyBlock().GetColor(Platform::Material::MainColor) == tint) return;
+    static Platform::Global<Platform::PropertyBlock> block;
+    block->SetColor(Platform::Material::MainColor, tint);
+    copy.SetPropertyBlock(*block);
+}
 
 }  // namespace
 
@@ -117,6 +128,7 @@ MeshObject Text::NewEffectObject(std::string name) {
 void Text::Show(const MeshObject& object, const EffectMesh& effect, const Vector3& position) const {
     object.MeshFilter->SetSharedMesh(effect.mesh);
     object.MeshRenderer->SetSharedMaterial(_material);
+    ThinOut(*object.MeshRenderer, _outlineMesh.vertices.empty() ? 1.0f : Color().a);
     object.ChildObject->GetTransform().SetLocalPosition(Finite(position * _factorSize));
 }
 

@@ -189,6 +189,13 @@ def _badge():
     return _picture(_disc(0, 0, 0.98), color)
 
 
+def _player_ring():
+    """A ring with a pointer ahead. Its dark rim shows on any floor."""
+    ring = _band(0.54, 0.62) + _fill(symmetric([(0, 0.93), (0.22, 0.68), (0, 0.73)]))
+    rim = _band(0.515, 0.645) + _fill(symmetric([(0, 0.975), (0.285, 0.64), (0, 0.7)]))
+    return _picture(rim, 0.3 + 0.7 * ring, LARGE)
+
+
 def particle_sprites():
     across = ramp(abs(Y), 1, 0)
     return {
@@ -239,6 +246,7 @@ def particle_sprites():
         ),
         "ring": _picture(_band(0.92, 0.98), size=LARGE),
         "dashedRing": _picture(_band(0.9, 0.98) * (ANGLE % 30 < 19), size=LARGE),
+        "playerRing": _player_ring(),
         "healRing": _buff_ring(PLUS, 0, 0.75),
         "speedRing": _buff_ring(np.array(CHEVRON)[:, ::-1], 90, 0.75),
         "damageRing": _buff_ring(SWORD, 0, 0.75),

@@ -31,6 +31,15 @@ TEST_F(TextTest, FadingFadesEverythingAndKeepsItsColours) {
     EXPECT_THAT(MeshOf(*ChildrenNamed(text, "tinted")[0]).Colors()[0], IsRgb(0, 255, 255));
 }
 
+TEST_F(TextTest, AFadingTextDoesNotSinkIntoItsOutline) {
+    engine.Build(
+        R"({"position": [0, 0, -50], "components": [{"type": "Camera", "orthographic": true, "background": "#888"}]})");
+    const Ref text = Make("H", R"("Outline": true, "_outlineData": {"Color": "#000"}, "_scale": 5,)");
+    text->SetColor({1, 1, 1, 0.4f});
+    const Image picture = Graphics::Capture();
+    EXPECT_GT(std::ranges::count_if(picture.pixels, [](Color32 pixel) { return pixel.r > 0x88; }), 1000);
+}
+
 TEST_F(TextTest, GradientsFollowThePositionAndWinOverAPresetsColour) {
     const Ref text = Make("<c=up>a<p=loud>b</p>c", R"("_isGradientColor": true, "_color": "#00f",)");
     for (const int first : {0, 4}) {

@@ -21,9 +21,10 @@ public:
     void OnCancel() override;
 
 private:
-    void OnStart() override { Rest(); }
+    void OnStart() override;
     void Rest();
 
     Platform::Ref<Platform::Transform> _stickView;
     Platform::Vector2 _stickViewInactiveOffset;
+    bool _isHeld = false;
 };

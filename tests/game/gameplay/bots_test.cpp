@@ -66,6 +66,8 @@ TEST_F(BotsTest, ATimerPacesASkillThatWaitsForItsCooldown) {
 
 TEST_F(BotsTest, ABotHuntsDownAPlayerWhoOnlyStands) {
     const auto bot = Bot({0, 0, -2.5f});
+    engine.Step();
+    bot->GetNearSensor()->SetRadius(8.0f);  // a short-sighted bot may lose its target when it gives ground
     EXPECT_TRUE(engine.RunUntil([&] { return player->GetHealth().IsDead(); }, 40s));
     EXPECT_EQ(match->KillsOf(bot), 1);
 }

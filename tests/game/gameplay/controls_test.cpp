@@ -2,6 +2,7 @@
 #include "game/gameplay/feedback/camera_effects.h"
 #include "game/gameplay/feedback/circle_outline.h"
 #include "game/gameplay/feedback/flight_fx.h"
+#include "platform/engine/screen.h"
 #include "platform/render/camera.h"
 #include "tests/game/gameplay/match_fixture.h"
 
@@ -56,6 +57,10 @@ TEST_F(ScreenTest, TheStickJumpsUnderTheFingerSteersAndGoesBackToItsCorner) {
     Touch(&Devices::TouchUp, {-5, 2});
     EXPECT_THAT(base->Position(), IsAbout(rest));
     EXPECT_THAT(Heading(), IsAbout(Vector3()));
+
+    Screen::Resize(960, 720);
+    engine.Step(2);
+    EXPECT_THAT(base->Position(), IsAbout(Vector3(-18 + 3, rest.y, 0)));
 }
 
 TEST_F(ScreenTest, ThePointersStickIsDraggedAlongBeyondItsRangeAndOnALockedAxis) {

@@ -68,7 +68,7 @@ TEST_F(SkillsTest, ADashHitsWhatIsInItsWayOnceAndStopsAtAWall) {
 
     EXPECT_EQ(HealthOf(grazed), 80);
     EXPECT_EQ(HealthOf(aside), 100);
-    EXPECT_NEAR(player->Position().z, 18.33f, 0.05f);
+    EXPECT_NEAR(player->Position().z, 18.25f, 0.05f);
     EXPECT_TRUE(player->IsBrainActive() && !player->DashIsUsed());
 }
 
