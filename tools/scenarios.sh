@@ -12,3 +12,6 @@ until LevelSelectionPopup
 tap LevelSelectionPopup._$1Button
 until HUD"
 }
+
+# field NAME: that figure of the stats lines on standard input
+field() { grep -oP "\"$1\":\K[0-9.e-]+"; }

@@ -29,3 +29,17 @@ inline DriveResult Play(const std::string& script, std::vector<std::string> opti
     const int exitCode = Drive::Main(options, input, output, errors);
     return {exitCode, output.str(), errors.str()};
 }
+
+/// The options of a player who has consented, is named and has had today's daily reward, and then `more`.
+inline std::vector<std::string> ReturningPlayer(std::vector<std::string> more = {}) {
+    for (const char* preference : {"PrivacyPolicy.Accepted=1", "IsLoggedIn=1", "PlayerName=\"Ann\"",
+                                   "DailyRewardTimeStamp=\"639347400000000000\""}) {
+        more.insert(more.begin(), {"--pref", preference});
+    }
+    return more;
+}
+
+/// The steps from the main page into a match.
+inline const std::string EnterDungeon =
+    "until MainPage\ntap MainPage._levelsButton\nuntil LevelSelectionPopup\n"
+    "tap LevelSelectionPopup._dungeonButton\nuntil HUD\n";

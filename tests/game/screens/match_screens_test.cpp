@@ -26,8 +26,7 @@ protected:
     ~MatchScreensTest() override { EXPECT_THAT(Lines("log error "), IsEmpty()); }
 
     void EnterArena() {
-        Run("until MainPage\ntap MainPage._levelsButton\nuntil LevelSelectionPopup\n"
-            "tap LevelSelectionPopup._dungeonButton\nuntil HUD");
+        Run(EnterDungeon);
         hero = Scenes::FindFirst<GameInstance>()->Character();
         bots = Scenes::FindAll<Unit>();
         std::erase(bots, hero);
@@ -58,8 +57,7 @@ protected:
 
     std::ostringstream output;
     Drive::Driver driver{
-        Drive::ParseOptions({"--bots", "5", "--pref", "PrivacyPolicy.Accepted=1", "--pref", "IsLoggedIn=1", "--pref",
-                             "PlayerName=\"Ann\"", "--pref", "DailyRewardTimeStamp=\"639347400000000000\"", "-"}),
+        Drive::ParseOptions(ReturningPlayer({"--bots", "5", "-"})),
         output};
     Ref<Unit> hero;
     std::vector<Ref<Unit>> bots;
