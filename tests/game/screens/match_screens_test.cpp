@@ -56,9 +56,7 @@ protected:
     }
 
     std::ostringstream output;
-    Drive::Driver driver{
-        Drive::ParseOptions(ReturningPlayer({"--bots", "5", "-"})),
-        output};
+    Drive::Driver driver{Drive::ParseOptions(ReturningPlayer({"--bots", "5", "-"})), output};
     Ref<Unit> hero;
     std::vector<Ref<Unit>> bots;
 };

@@ -24,8 +24,8 @@ TEST(ResilienceTest, SurvivesTheMonkeyFromAFirstLaunch) {
 }
 
 TEST(ResilienceTest, OneGarbledFileIsOneErrorAndLeavesTheOthersIntact) {
-    const std::vector<std::string> files{"/preferences.json", "/Data/CharactersData", "/Data/WeaponData", "/Data/Reward",
-                                         "/Data/PendingReward"};
+    const std::vector<std::string> files{"/preferences.json", "/Data/CharactersData", "/Data/WeaponData",
+                                         "/Data/Reward", "/Data/PendingReward"};
     for (const std::string& garbled : files) {
         const TemporaryFolder data;
         const std::vector<std::string> options{"--data", data.Path(), "--pref", "PrivacyPolicy.Accepted=1"};
@@ -39,7 +39,8 @@ TEST(ResilienceTest, OneGarbledFileIsOneErrorAndLeavesTheOthersIntact) {
         EXPECT_THAT(result.Lines("log error "), SizeIs(1)) << garbled;
         EXPECT_THAT(result.Lines("text "), Contains("\"PLAY\"")) << garbled;
         for (const std::string& file : files) {
-            if (file != garbled) EXPECT_EQ(Files::Read(data.Path() + file), before[file]) << file << " after " << garbled;
+            if (file != garbled)
+                EXPECT_EQ(Files::Read(data.Path() + file), before[file]) << file << " after " << garbled;
         }
     }
 }
@@ -47,7 +48,8 @@ TEST(ResilienceTest, OneGarbledFileIsOneErrorAndLeavesTheOthersIntact) {
 TEST(ResilienceTest, PlaysOnInMemoryWhenTheDataFolderCannotBeWritten) {
     const TemporaryFolder folder;
     Files::Replace(folder.Path() + "/file", "");
-    const DriveResult result = Play(EnterDungeon + "autoplay 5\npref PlayerName", ReturningPlayer({"--data", folder.Path() + "/file/data"}));
+    const DriveResult result =
+        Play(EnterDungeon + "autoplay 5\npref PlayerName", ReturningPlayer({"--data", folder.Path() + "/file/data"}));
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_THAT(result.Lines("pref PlayerName "), Contains("\"Ann\""));
     EXPECT_THAT(result.Lines("log error "), Not(IsEmpty()));
