@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include "text/text.h"
 
 /// One day's card in the daily reward's cycle.
