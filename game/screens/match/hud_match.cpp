@@ -172,7 +172,7 @@ Task<> HUD::OfferResurrection(Ref<Unit> player) {
     _cancellationTokenSource = {};
     co_await Seconds(MourningTime, _cancellationTokenSource.Token());
 
-    BaseMessageBox::CloseLast();
+    BaseMessageBox::CloseAll();  // the exit dialog, even if it is still opening
     ViewParam param(GameOverPopup::PositiveActionKey, [player] {
         if (player) player->Resurrect();
     });

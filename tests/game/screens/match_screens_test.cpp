@@ -109,8 +109,8 @@ TEST_F(MatchScreensTest, ANewMatchForgetsTheSkillsFillsAndOffersOfTheLast) {
 }
 
 TEST_F(MatchScreensTest, DeathClosesTheExitDialogButLeavingFirstCancelsThePopup) {
-    Run("tap HUD._menuButton\nuntil DialogMessageBox");
     Kill(bots[0], hero);
+    Run("wait 1.7\ntap HUD._menuButton");  // the dialog is still opening when the popup is due
     Run("until GameOverPopup 4\ntap GameOverPopup._positiveButton\nuntil HUD");
 
     Run("tap HUD._menuButton\nuntil DialogMessageBox");
