@@ -4,7 +4,7 @@ GAME_PACKAGES=(
     clang-19 lld-19 cmake ninja-build ccache pkg-config
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev libbullet-dev librecast-dev
     libfreetype-dev libharfbuzz-dev libutf8proc-dev fonts-league-spartan fonts-dejavu-core fonts-noto-color-emoji
-    nlohmann-json3-dev libtinygltf-dev libstb-dev libglm-dev libfmt-dev libgtest-dev libgmock-dev
+    nlohmann-json3-dev libtinygltf-dev libstb-dev libglm-dev libfmt-dev libgtest-dev libgmock-dev xdg-utils
 )
 TEST_PACKAGES=(libclang-rt-19-dev llvm-19 clang-format-19 tzdata xvfb xauth xdotool)
 
