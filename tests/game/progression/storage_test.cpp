@@ -63,13 +63,14 @@ TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldStateOrTheNew) {
 
     RandomGenerator random;
     std::array<int, 2> found{};
-    for (int round = 0; round < 100 || (round < 2000 && std::ranges::min(found) == 0); ++round) {
+    int window = 10'000;  // microseconds; widened until it holds a whole save, however slow the machine
+    for (int round = 0; round < 100 || (round < 300 && std::ranges::min(found) == 0); ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             for (int turn = round;; ++turn) Storage::Save(states[turn % 2], path);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 10'000)));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, window)));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
@@ -78,6 +79,7 @@ TEST_F(StorageTest, AProcessKilledWhileSavingLeavesTheOldStateOrTheNew) {
         const std::size_t state = loaded->size() == states[0].size() ? 0 : 1;
         ASSERT_EQ(Listed(*loaded), Listed(states[state]));
         ++found[state];
+        if (std::ranges::min(found) == 0) window += 5'000;
     }
     EXPECT_GT(std::ranges::min(found), 0);
 }
