@@ -50,7 +50,7 @@ void InputPointHandler::ClearProcessors() { _processors.clear(); }
 
 void InputPointHandler::DownHandling(const RawInputData& data) {
     const int gesture = _endedGestures;
-    _lastInputPoint = data.Point;
+    _lastInputPoint = data.Point;  // a gesture cancelled before its first pressed step ends where it began
     for (Ref<IControl> control : data.Controls) {
         while (control && gesture == _endedGestures) {
             if (ControlExtensions::IsEnabled(*control)) Engage(control, data.Point);
