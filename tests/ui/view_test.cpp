@@ -57,7 +57,9 @@ ViewParam Noted(const std::string& tag) {
 
 class ViewTest : public UiTest {
 protected:
-    ViewTest() {
+    /// `uiConfig` is the JSON of the framework's switches, or empty for the game's.
+    explicit ViewTest(const std::string& uiConfig = "") {
+        if (!uiConfig.empty()) engine.WriteAsset("SettingsAssets/Config.json", uiConfig);
         Launch<Home, Loader, Map, Bag, PopA, PopB, Ask, Hint>();
         *BasePage::TypePath = Templates<Home, Loader, Map, Bag>("Page");
         *BasePopup::TypePath = Templates<PopA, PopB>("Popup");
@@ -93,6 +95,13 @@ protected:
 
     static std::string Front() { return BackManager::FrontView()->Type().Name(); }
     static bool IsBlocked() { return !Scenes::FindAll<Blocker>().empty(); }
+};
+
+class OnDemandCameraTest : public ViewTest {
+protected:
+    OnDemandCameraTest() : ViewTest(R"({"_disableCameraWhenAllPopupsClosed": true})") {}
+
+    static bool Draws(int layer) { return CameraManager::GetCamera(layer, true)->IsEnabled(); }
 };
 
 }  // namespace
@@ -216,6 +225,53 @@ TEST_F(ViewTest, RandomRequestsNeverLeaveALayerStuckOrABlockerUp) {
             << "round " << round;
         ASSERT_FALSE(IsBlocked()) << "round " << round;
     }
+}
+
+TEST_F(ViewTest, WhileLockedBackClosesMessageBoxesAlone) {
+    PageManager::Open<Map>();
+    PopupManager::Open<PopA>();
+    MessageBoxManager::Open<Ask>();
+    Settle();
+    BackManager::SetLocked(true);
+    BackManager::Back(BasePopup::Top());
+    BackManager::Back(BaseMessageBox::Top());
+    EXPECT_EQ(Settle(), "Ask.closing Ask.shut");
+    BackManager::Back(BasePopup::Top());
+    BackManager::Back(BasePage::TopPage());
+    EXPECT_EQ(Settle(), "");
+
+    BackManager::SetLocked(false);
+    BackManager::Back(BasePage::TopPage());  // the popup is in front of it
+    EXPECT_EQ(Settle(), "");
+    BackManager::Back(BasePopup::Top());
+    EXPECT_EQ(Settle(), "PopA.closing PopA.shut");
+    BackManager::Back(BasePage::TopPage());
+    EXPECT_EQ(Settle(), "Map.closing Map.shut Home.opening Home.open");
+}
+
+TEST_F(OnDemandCameraTest, ThePopupCameraDrawsOnlyWhileSomethingAsksForIt) {
+    const int popups = LayerManager::Popup();
+    EXPECT_FALSE(Draws(popups));
+    EXPECT_TRUE(Draws(LayerManager::MessageBox()));
+
+    const auto first = engine.Build(R"({"layer": "Popup"})");
+    const auto second = engine.Build(R"({"layer": "Popup"})");
+    CameraManager::AddCameraRequest(*first);
+    CameraManager::AddCameraRequest(*second);
+    CameraManager::RemoveCameraRequest(*first);
+    EXPECT_TRUE(Draws(popups));
+    CameraManager::RemoveCameraRequest(*second);
+    EXPECT_FALSE(Draws(popups));
+
+    PopupManager::Open<PopA>();
+    ASSERT_TRUE(engine.RunUntil(BasePopup::OpenInProgress));
+    EXPECT_TRUE(Draws(popups));
+    Settle();
+    BasePopup::CloseLast();
+    engine.Step();
+    EXPECT_TRUE(Draws(popups));  // while it closes
+    Settle();
+    EXPECT_FALSE(Draws(popups));
 }
 
 TEST(ViewsQueueTest, KeepsItsOrderWhileItWrapsGrowsAndShrinks) {
