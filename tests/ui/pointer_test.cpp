@@ -2,6 +2,7 @@
 #include "platform/input/action_asset.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/core/input_manager.h"
+#include "ui/gamepad/button_control.h"
 #include "ui/gamepad/gamepad.h"
 
 using namespace Platform;
@@ -39,14 +40,49 @@ private:
     }
 };
 
+/// A gamepad button that counts its clicks.
+class CountedButton final : public Quorvane::VirtualGamepad::Controls::ButtonControl {
+public:
+    void OnClick() override { ++clicks; }
+
+    int clicks = 0;
+};
+
 class PointerTest : public UiTest {
 protected:
     PointerTest() {
-        Launch<Spy>();
+        Launch<Spy, CountedButton>();
         spy = Build<Spy>(R"("components": [{"type": "Spy"}, {"type": "BoxCollider2D", "size": [4, 4]}])");
     }
 
     Ref<Spy> spy;
+};
+
+/// A stick of radius 2 with a dead zone, and a button, each feeding an input action; "1" and "0" note the button's.
+class GamepadTest : public PointerTest {
+protected:
+    GamepadTest() {
+        gamepad = Build<Quorvane::VirtualGamepad::Gamepad>(R"("components": [{"type": "Gamepad"}], "children": [
+            {"name": "Stick", "position": [-12, -6], "children": [{"name": "Thumb"}], "components": [
+                {"type": "StickControl", "Thumb": "Thumb", "Radius": 2, "DeadRadius": 0.25},
+                {"type": "CircleCollider2D", "radius": 3}]},
+            {"position": [12, -6], "components": [
+                {"type": "CountedButton", "ControlPath": "<Keyboard>/space"}, {"type": "CircleCollider2D", "radius": 2}]}])");
+        thumb = gamepad->GetTransform().Find("Stick/Thumb");
+        button = gamepad->GetObject().GetComponentInChildren<CountedButton>();
+        actions.Enable();
+        InputAction& hit = actions.FindMap("Map").Find("Hit");
+        hit.Performed.Subscribe([](const auto&) { Note("1"); });
+        hit.Cancelled.Subscribe([](const auto&) { Note("0"); });
+    }
+
+    Ref<Quorvane::VirtualGamepad::Gamepad> gamepad;
+    Ref<Transform> thumb;
+    Ref<CountedButton> button;
+    ActionAsset actions{R"({"name": "Test", "maps": [{"name": "Map",
+        "actions": [{"name": "Move", "type": "Value"}, {"name": "Hit", "type": "Button"}],
+        "bindings": [{"path": "<Gamepad>/leftStick", "action": "Move"}, {"path": "<Keyboard>/space", "action": "Hit"}]}]})"};
+    const InputAction& move = actions.FindMap("Map").Find("Move");
 };
 
 }  // namespace
@@ -128,21 +164,7 @@ TEST_F(PointerTest, ASecondCameraOnALayerIsRefusedAndItsRemovalLeavesTheFirst) {
     EXPECT_EQ(CameraManager::GetCamera(LayerManager::Page(), true), first);
 }
 
-TEST_F(PointerTest, TwoFingersOnStickAndButtonReachTheInputActions) {
-    const auto gamepad = Build<Quorvane::VirtualGamepad::Gamepad>(R"("components": [{"type": "Gamepad"}], "children": [
-        {"position": [-12, -6], "children": [{"name": "Thumb"}], "components": [
-            {"type": "StickControl", "Thumb": "Thumb", "Radius": 2}, {"type": "CircleCollider2D", "radius": 3}]},
-        {"position": [12, -6], "components": [
-            {"type": "ButtonControl", "ControlPath": "<Keyboard>/space"}, {"type": "CircleCollider2D", "radius": 2}]}])");
-    ActionAsset actions(R"({"name": "Test", "maps": [{"name": "Map",
-        "actions": [{"name": "Move", "type": "Value"}, {"name": "Hit", "type": "Button"}],
-        "bindings": [{"path": "<Gamepad>/leftStick", "action": "Move"}, {"path": "<Keyboard>/space", "action": "Hit"}]}]})");
-    actions.Enable();
-    const InputAction& move = actions.FindMap("Map").Find("Move");
-    InputAction& hit = actions.FindMap("Map").Find("Hit");
-    hit.Performed.Subscribe([](const auto&) { Note("1"); });
-    hit.Cancelled.Subscribe([](const auto&) { Note("0"); });
-
+TEST_F(GamepadTest, TwoFingersOnStickAndButtonReachTheInputActions) {
     Down({-12, -6}, 0);
     Move({-20, -6}, 0);
     Down({12, -6}, 1);
@@ -159,4 +181,25 @@ TEST_F(PointerTest, TwoFingersOnStickAndButtonReachTheInputActions) {
     engine.Step();
     EXPECT_EQ(move.Value(), Vector2{});
     EXPECT_EQ(TakeNotes(), "0");
+}
+
+TEST_F(GamepadTest, AButtonClicksOnlyWhenLiftedOnItAndTheStickIgnoresSmallOffsets) {
+    Down({12, -6}, 1);
+    Move({12, 6}, 1);
+    Up({12, 6}, 1);
+    Down({12, -6}, 1);
+    Move({12, 6}, 1);
+    Move({12, -6}, 1);
+    Up({12, -6}, 1);
+    EXPECT_EQ(TakeNotes(), "1 0 1 0 1 0");
+    EXPECT_EQ(button->clicks, 1);
+
+    Down({-12.4f, -6}, 0);  // a squared offset of 0.16 lies inside the dead radius of 0.25
+    EXPECT_EQ(move.Value(), Vector2{});
+    Move({-12.6f, -6}, 0);
+    EXPECT_THAT(move.Value(), IsNear(Vector2{-0.3f, 0}));
+    Application::SetFocus(false);
+    engine.Step();
+    EXPECT_EQ(move.Value(), Vector2{});
+    EXPECT_EQ(thumb->LocalPosition(), Vector3{});
 }
