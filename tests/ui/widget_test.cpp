@@ -1,5 +1,6 @@
 #include "foundation/engine_extensions/field_attributes.h"
 #include "platform/engine/screen.h"
+#include "platform/sprites/sprite_renderer.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/core/camera_anchor.h"
 #include "ui/core/screen_resolution.h"
@@ -164,6 +165,25 @@ TEST_F(WidgetTest, AnchorsFollowTheScreenAndItsSafeArea) {
     engine.Step();
     EXPECT_THAT(corner->GetTransform().Position(), IsNear(Vector3{-31.5f + 3 - 0.5f + 1, 11.25f, 0}));
     EXPECT_THAT(edge->GetTransform().Position(), IsNear(Vector3{-31.5f, 0, 0}));
+}
+
+TEST_F(WidgetTest, AnElementMeasuresWhatItDrawsSwitchedOffOrNotButNoParticles) {
+    const auto bare = Build<Element>(R"("position": [3, 4], "components": [{"type": "Element"}])");
+    EXPECT_EQ(bare->Bounds().center, Vector3(3, 4, 0));
+    EXPECT_EQ(bare->Size(), Vector2{});
+
+    const auto element = Build<Element>(R"("components": [{"type": "Element"}], "children": [
+        {"name": "Bar", "active": false, "position": [6, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "Sprites/UI#bar_gold"}]},
+        {"position": [-9, 0], "components": [{"type": "ParticleSystem"}]}])");
+    const Bounds drawn = element->GetTransform().Find("Bar")->GetObject().GetComponent<SpriteRenderer>()->WorldBounds();
+    ASSERT_GT(drawn.Min().x, 0.0f);
+    EXPECT_EQ(element->Bounds().Min().x, 0.0f);
+    EXPECT_EQ(element->Bounds().Max().x, drawn.Max().x);
+
+    element->GetTransform().Find("Bar")->SetLocalPosition({8, 0, 0});
+    EXPECT_EQ(element->Bounds().Max().x, drawn.Max().x);  // measured once
+    EXPECT_EQ(element->RecalculateBounds().Max().x, drawn.Max().x + 2.0f);
 }
 
 TEST_F(WidgetTest, ElementsAreArrangedInACentredGrid) {
