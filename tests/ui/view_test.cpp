@@ -227,6 +227,20 @@ TEST_F(ViewTest, RandomRequestsNeverLeaveALayerStuckOrABlockerUp) {
     }
 }
 
+TEST_F(ViewTest, APageOpenedWithoutParametersForgetsItsEarlierOnesWhileAPopupKeepsThem) {
+    PageManager::Open<Map>(Noted("m"));
+    PopupManager::Open<PopA>(Noted("a"));
+    Settle();
+    BasePopup::CloseLast();
+    Settle();
+    PressBack();
+    Settle();
+    PageManager::Open<Map>();
+    EXPECT_EQ(Settle(), "Home.closing Home.shut Map.opening Map.open");
+    PopupManager::Open<PopA>();
+    EXPECT_EQ(Settle(), "a:Open PopA.opening a:Opened PopA.open");
+}
+
 TEST_F(ViewTest, WhileLockedBackClosesMessageBoxesAlone) {
     PageManager::Open<Map>();
     PopupManager::Open<PopA>();
