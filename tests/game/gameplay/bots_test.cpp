@@ -47,6 +47,24 @@ TEST_F(BotsTest, TheSensorKnowsTheNearestLivingUnitInSight) {
     EXPECT_FALSE(sensor.HasTarget());
 }
 
+TEST_F(BotsTest, ABotKeepsADeadTargetUntilItIsOutOfReach) {
+    const auto bot = BotDoing({10, 0, 0}, R"({"task": "HasTarget"}, {"task": "UseDashSkillTest"})");
+    const auto first = Dummy({11.5f, 0, 0});
+    Dummy({10, 0, 2.5f});
+    engine.Step();
+    bot->GetNearSensor()->SetRadius(8.0f);
+    engine.Step(3);
+
+    Kill(nullptr, first);
+    bot->AllowSkill(SkillType::Dash);
+    engine.Step(3);
+    EXPECT_FALSE(bot->IsDashSkillActive()) << "its target is dead, and no other is taken while it lies near";
+
+    first->GetTransform().SetPosition({30, 0, 0});
+    engine.Step(3);
+    EXPECT_TRUE(bot->IsDashSkillActive()) << "the nearest living unit in sight";
+}
+
 TEST_F(BotsTest, ABotFleesFromItsTarget) {
     const auto bot = BotDoing({2, 0, 0}, R"({"task": "HasTarget"}, {"task": "Flee", "arriveDistance": 1})");
     engine.Run(2s);

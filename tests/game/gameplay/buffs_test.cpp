@@ -203,7 +203,42 @@ TEST_F(LevelTest, OffersNeverHoldMoreSkillsThanTheUnitHasRoomFor) {
     EXPECT_THROW(BonusController::Apply(*player, static_cast<BonusType>(9)), std::out_of_range);
 }
 
+TEST_F(LevelTest, ABotTakesOneOfItsOffersAtANewLevelAndNothingBeyondTheLast) {
+    const auto bot = Dummy({2, 0, 0}, "Bot"), prey = Dummy({4, 0, 0});
+    const auto taken = [&] {
+        int bonuses = bot->CountAllowedSkills();
+        for (const IBuff* bonus :
+             std::initializer_list<const IBuff*>{&Buffs::Bonus::IncreaseAttackSpeed, &Buffs::Bonus::IncreaseDamage,
+                                                 &Buffs::Bonus::IncreaseHealth, &Buffs::Bonus::IncreaseMoveSpeed}) {
+            bonuses += Manager().Contains(*bot, *bonus);
+        }
+        return bonuses;
+    };
+    const auto label = bot->GetTransform().Find("HealthBar/Level")->GetObject().GetComponent<Quorvane::UI::Text>();
+
+    bot->GetLevel().SetExperience(1);
+    EXPECT_EQ(taken(), 0);
+    bot->GetLevel().SetExperience(13);
+    EXPECT_EQ(bot->GetLevel().Value(), 4);
+    EXPECT_EQ(taken(), 1) << "one new level, however many it skips";
+    EXPECT_EQ(label->Value(), "4");
+
+    const auto updates = Record(bot->GetLevel().Updated);
+    for (int kill = 0; kill < 3; ++kill) {
+        Kill(bot, prey);
+        prey->SetHealth(Health(100));
+    }
+    EXPECT_EQ(label->Value(), "5");
+    EXPECT_EQ(bot->GetLevel().Experience(), 14);
+    ASSERT_EQ(updates->size(), 1u);
+    EXPECT_TRUE(updates->front().IsMaxLevel);
+    EXPECT_EQ(match->KillsOf(bot), 3);
+}
+
 TEST_F(LevelTest, AChestOpensAtTheSecondHitForAPointOfExperience) {
+    std::vector<std::string> events;
+    const auto subscription =
+        AnalyticsLog::Recorded->Subscribe([&](std::string_view name, std::string_view) { events.emplace_back(name); });
     const auto chest = Instantiate("Arena/Chest")->GetComponent<Chest>();
     chest->GetTransform().SetPosition({0, 0, 1.5f});
     engine.Step();
@@ -216,6 +251,8 @@ TEST_F(LevelTest, AChestOpensAtTheSecondHitForAPointOfExperience) {
     }
     EXPECT_FALSE(chest);
     EXPECT_EQ(player->GetLevel().Experience(), 1);
+    EXPECT_EQ(std::ranges::count(events, "battle_chest_opened"), 1);
+    AnalyticsLog::Recorded->Unsubscribe(subscription);
 }
 
 }  // namespace

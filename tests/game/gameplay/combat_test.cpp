@@ -45,6 +45,28 @@ TEST_F(CombatTest, TheKeysRunTheHeroAtFullSpeedAndStrikeOnRelease) {
     EXPECT_EQ(player->State(), CharacterAnimationState::Idle);
 }
 
+TEST_F(CombatTest, AHeroLetGoOfIgnoresTheKeysAndIsTakenUpAgainWithTheKeysAsTheyAre) {
+    PlayerController& controller = match->GetPlayerController();
+    player->SetHealth(Health(40, 100));
+    controller.SetCharacter(player);
+    EXPECT_EQ(HealthOf(player), 40) << "the hero that is attached already is left as it is";
+
+    controller.SetCharacter(nullptr);
+    Devices::KeyDown(Key::Space);
+    engine.Step();
+    Devices::KeyUp(Key::Space);
+    Devices::KeyDown(Key::W);
+    Devices::KeyDown(Key::D);
+    engine.Run(0.5s);
+    EXPECT_FALSE(player->GetWeapon().IsRecharged());
+    EXPECT_EQ(player->Position(), Vector3());
+
+    controller.SetCharacter(player);
+    engine.Run(0.5s);
+    EXPECT_NEAR(player->GetTransform().EulerAngles().y, 45.0f, 0.1f);
+    EXPECT_NEAR(Length(player->Position()), 0.5f * player->Speed(), 0.15f);
+}
+
 TEST_F(CombatTest, ASwingHitsEachTargetOnceWithinItsWindowAndThenCoolsDown) {
     const auto standing = Dummy({0.5f, 0, 1}), late = Dummy({9, 0, 0}), tooLate = Dummy({12, 0, 0}),
                behind = Dummy({0, 0, -1});

@@ -19,12 +19,12 @@ protected:
     }
 
     /// Returns the base, which is 4 units high.
-    Ref<Transform> BuildStick(std::string_view components) {
-        const auto stick = engine.Build(
-            fmt::format(R"({{"layer": "Page", "components": [{{"type": "BoxCollider2D", "size": [48, 27]}}, {}],
+    Ref<Transform> BuildStick(std::string_view components, Vector2 position = {}) {
+        const auto stick = engine.Build(fmt::format(R"({{"layer": "Page", "position": [{}, {}, 0],
+            "components": [{{"type": "BoxCollider2D", "size": [48, 27]}}, {}],
             "children": [{{"name": "Base", "components": [{{"type": "SpriteRenderer", "sprite": "Sprites/Particles#dot", "size": [4, 4]}}],
                            "children": [{{"name": "Knob"}}, {{"name": "Arrow"}}]}}]}})",
-                        components));
+                                                    position.x, position.y, components));
         engine.Step();
         return stick->GetTransform().Find("Base");
     }
@@ -61,6 +61,12 @@ TEST_F(ScreenTest, TheStickJumpsUnderTheFingerSteersAndGoesBackToItsCorner) {
     Screen::Resize(960, 720);
     engine.Step(2);
     EXPECT_THAT(base->Position(), IsAbout(Vector3(-18 + 3, rest.y, 0)));
+}
+
+TEST_F(ScreenTest, AStickPlacedAwayFromTheOriginStillRestsInTheCorner) {
+    const auto base =
+        BuildStick(R"({"type": "Gamepad"}, {"type": "Stick", "_stickView": "Base", "Thumb": "Knob"})", {2, 1});
+    EXPECT_THAT(base->LocalPosition(), IsAbout(Vector3(-24 - 2, -13.5f + 2 - 1, 0)));
 }
 
 TEST_F(ScreenTest, ThePointersStickIsDraggedAlongBeyondItsRangeAndOnALockedAxis) {
