@@ -99,7 +99,7 @@ void HUD::BindWeapon(Weapon& weapon) {
 void HUD::BindSkills(Unit& player) {
     for (const SkillBinding& skill : Skills) {
         const Ref<RechargeableButton> button = this->*skill.button;
-        button->SetRechargeTime(0.0f);
+        button->SetRechargeTime(0.0f);  // a cooldown of the last match would show a skill that is ready as spent
         (player.*skill.activated).Subscribe(this, [button] { button->SetRechargeTime(1.0f); });
         (player.*skill.cooldown).Subscribe(this, [button](float seconds) { button->DORechargeFill(seconds, 0.0f); });
     }

@@ -52,5 +52,5 @@ private:
 
     Platform::Tween _rotateAnimation;
     float _initAreaPosX = 0.0f;
-    bool _cameraVisibility = true;
+    bool _cameraVisibility = true;  // each load of the menu scene starts visible, so this is not kept across loads
 };

@@ -48,7 +48,8 @@ Tween CharacteristicsItem::Absorb(float value, float nextGain) {
     Transform& gain = Progress->GetTransform();
     return Sequence(*this)
         .Append(Tweens::PunchScale(gain, Vector3(0.2f), PunchTime, 0))
-        .Append(Tweens::LocalMoveX(gain, count.LocalPosition().x, FlightTime).SetDelay(FlightDelay))
+        .Append(
+            Tweens::LocalMoveX(gain, count.LocalPosition().x, FlightTime).SetEase(Ease::OutQuad).SetDelay(FlightDelay))
         .Join(Tweens::Fade(*ProgressIcon, 0.0f, FadeOutTime))
         .Join(
             Tweens::Fade(*Progress, 0.0f, FadeOutTime).OnComplete([this, value] { Count->SetValue(FloatText(value)); }))
