@@ -52,6 +52,8 @@ std::u16string_view GetFirstEmoji(std::u16string_view text, std::size_t index) {
 
         const char32_t next = end < text.size() ? Unicode::CodePointAt(text, end) : U'\0';
         const bool isSkinTone = std::ranges::find(SkinTones, next) != SkinTones.end();
+        // Only two regional indicators make a flag; one after another emoji starts the next cluster, or the flag
+        // that it begins would be torn apart.
         if (isSkinTone || next == Zwj || next == Vs16 || (IsFlag(base) && IsFlag(next))) {
             end = EndOfElement(text, end);
             stop = next != Zwj;

@@ -77,9 +77,9 @@ void Quad::CreateMesh() {
 }
 
 void Quad::ApplyColors() {
-    if (!_quadData.IsColored) _color = Platform::Colors::White.WithAlpha(_color.a);
+    const Platform::Color drawn = _quadData.IsColored ? _color : Platform::Colors::White.WithAlpha(_color.a);
     std::array<Platform::Color32, 4> colors;
-    colors.fill(Platform::Color32::From(_color));
+    colors.fill(Platform::Color32::From(drawn));
     if (_mesh) _mesh->SetColors(colors);
 }
 

@@ -248,6 +248,7 @@ void Text::UpdateCharacterInfo() {
     for (std::size_t index = 0; index < _hyphenedText.size(); ++index) {
         Platform::Glyph& glyph = _info[index].CharacterInfo;
         const Platform::Glyph* found = _font->FindGlyph(_hyphenedText[index], GetFontSize(_info[index]), glyph.style);
+        // A glyph that the font no longer has is dropped: the old record would point into an atlas that has moved.
         glyph = found ? *found : Platform::Glyph{.style = glyph.style};
     }
 }

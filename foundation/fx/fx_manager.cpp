@@ -12,7 +12,6 @@ void FxManager::Init() {
     table._effectsByGroup.clear();
     table._effectsByType.clear();
     for (const Fx& row : table.Effects) {
-        if (!row.Template) continue;
         table._effectsByGroup[row.Group.Name].push_back(&row);
         if (!table._effectsByType.TryAdd(std::string(row.Name()), &row)) {
             Log::Error("[FX] Эффект {}уже присутствует.", row.Name());

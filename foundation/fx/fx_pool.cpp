@@ -34,8 +34,8 @@ Routine FxPool::Prewarm(Action complete) {
             continue;
         }
         for (int count = 0; count < row.InstancesCount; ++count) {
-            if (const Ref<PoolableFx> effect = Create(row.Name(), &GetTransform(), {}))
-                _pool[effect->Name].Park(*effect);
+            PoolableFx& effect = InstantiatePoolableFx(row, &GetTransform(), {});
+            _pool[effect.Name].Park(effect);
             if (made++ % InstancesPerFrame == 0) co_await NextFrame();
         }
     }

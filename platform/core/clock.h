@@ -39,9 +39,6 @@ public:
     /// Lets time pass without a frame, as in a stall.
     void Skip(double seconds) { _elapsed += seconds; }
 
-    /// Moves the wall clock alone.
-    void SetWallTime(Calendar::UtcTime time) { _launchTime += time - WallTime(); }
-
     void BeginFrame() override { _elapsed += FrameDuration; }
     double Elapsed() const override { return _elapsed; }
     Calendar::UtcTime WallTime() const override;

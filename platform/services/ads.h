@@ -22,7 +22,6 @@ public:
     virtual void OnFinished([[maybe_unused]] double rewardAmount, [[maybe_unused]] std::string_view rewardName) {}
     virtual void OnClosed([[maybe_unused]] bool finished) {}
     virtual void OnExpired() {}
-    virtual void OnClicked() {}
 };
 
 /// The ad service. Its one network is local: a full-screen placard with a countdown. Nothing leaves the machine.

@@ -95,9 +95,13 @@ TEST_F(FxTest, DestroyedEffectsAreSkippedWhetherParkedOrOut) {
 }
 
 TEST_F(FxTest, ABadTableOrNameIsLogged) {
-    LaunchWith(R"({"Template": "Fire"}, {}, {"Template": "Fire"})");
+    engine.WriteAsset("Embers.json", R"({"from": "Spark", "name": "Fire"})");
+    LaunchWith(R"({"Template": "Fire"}, {}, {"Template": "Embers"})");
     engine.Step(2);
     EXPECT_THAT(engine.TakeErrors(), ElementsAre("[FX] Эффект Fireуже присутствует.", "FX is missing"));
+    const std::vector<Ref<PoolableFx>> made = Scenes::FindAll<PoolableFx>();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1]->ParticleSystems().size(), 2u);  // the second row's own template, though it shares the name
     EXPECT_FALSE(FxManager::GetAndPlay("Ice", {}));
     EXPECT_THAT(engine.TakeWarnings(), ElementsAre("FX Ice not exist"));
 }

@@ -28,6 +28,7 @@ TEST_F(TextTest, FadingFadesEverythingAndKeepsItsColours) {
     EXPECT_THAT(ColorAt(text, 1), IsRgb(255, 204, 0));
     EXPECT_THAT(ColorAt(text, 3), IsRgb(0, 255, 0));
     EXPECT_THAT(MeshOf(*ChildrenNamed(text, "star")[0]).Colors()[0], IsRgb(255, 255, 255));
+    EXPECT_EQ(text->Quads()[0]->Color(), text->Color());  // drawn white, it still holds the colour it was given
     EXPECT_THAT(MeshOf(*ChildrenNamed(text, "tinted")[0]).Colors()[0], IsRgb(0, 255, 255));
 }
 
