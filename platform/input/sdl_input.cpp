@@ -68,9 +68,11 @@ public:
     void Open();
     void Close();
     void FollowTextKeyboard();
+    void RecoverLostPress();
 
 private:
     void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
@@ -83,6 +85,7 @@ private:
     std::array<std::optional<std::pair<SDL_TouchID, SDL_FingerID>>, Input::MaxFingers> _fingers;  // by our id
     std::vector<SDL_GameController*> _pads;
     std::array<Vector2, 2> _sticks;  // left and right, as reported
+    bool _isPressSwallowed = false;  // SDL still holds a button that went up while the window was away
 };
 
 Global<SdlInput> sdlInput;
@@ -110,6 +113,7 @@ void SdlInput::FollowTextKeyboard() {
 
 void SdlInput::Handle(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_WINDOWEVENT: return HandleWindow(event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return HandleKey(event.key);
         case SDL_TEXTINPUT: return Devices::TypeText(event.text.text);
@@ -134,6 +138,31 @@ void SdlInput::Handle(const SDL_Event& event) {
             return;
         case SDL_CONTROLLERDEVICEREMOVED: return RemovePad(event.cdevice.which);
         default: return;
+    }
+}
+
+// A window minimised while the button is held never hears it go up, and SDL then takes the next press for a repeat
+// and drops it. The server knows better; until SDL agrees, a press that it reports stands in.
+void SdlInput::HandleWindow(const SDL_WindowEvent& event) {
+    if (event.event != SDL_WINDOWEVENT_FOCUS_GAINED && event.event != SDL_WINDOWEVENT_RESTORED &&
+        event.event != SDL_WINDOWEVENT_ENTER) {
+        return;
+    }
+    const bool sdlHolds = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+    const bool serverHolds = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+    _isPressSwallowed = sdlHolds && !serverHolds;
+}
+
+void SdlInput::RecoverLostPress() {
+    if (!_isPressSwallowed) return;
+    int x = 0;
+    int y = 0;
+    if (!(SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK)) {
+        _isPressSwallowed = false;
+    } else if (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) {
+        _isPressSwallowed = false;
+        Devices::MouseMove(MouseToScreen(x, y));
+        Devices::MouseDown();
     }
 }
 
@@ -217,6 +246,7 @@ void SdlInput::Rumble(Haptics::Impact impact) {
 
 void RegisterSdlInput(Registry& registry) {
     registry.OnStartup(StartupPhase::SubsystemRegistration, [] { sdlInput->Open(); });
+    registry.OnStage(Stage::Devices, [] { sdlInput->RecoverLostPress(); });
     registry.OnStage(Stage::Input, [] { sdlInput->FollowTextKeyboard(); });
     registry.OnShutdown([] { sdlInput->Close(); });
 }
