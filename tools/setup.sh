@@ -6,7 +6,7 @@ GAME_PACKAGES=(
     libfreetype-dev libharfbuzz-dev libutf8proc-dev fonts-league-spartan fonts-dejavu-core fonts-noto-color-emoji
     nlohmann-json3-dev libtinygltf-dev libstb-dev libglm-dev libfmt-dev libgtest-dev libgmock-dev xdg-utils
 )
-TEST_PACKAGES=(libclang-rt-19-dev llvm-19 clang-format-19 tzdata xvfb xauth xdotool)
+TEST_PACKAGES=(libclang-rt-19-dev llvm-19 clang-format-19 tzdata xvfb xauth xdotool openbox)
 
 # install_packages NAME...: on Debian installs those that are missing; elsewhere only lists them.
 install_packages() {
