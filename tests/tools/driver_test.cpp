@@ -1,5 +1,7 @@
 #include "tools/driver/driver.h"
 
+#include <chrono>
+
 #include "tests/support/drive.h"
 #include "tests/support/test_engine.h"
 #include "tools/driver/allocation_count.h"
@@ -24,6 +26,12 @@ TEST(DriverTest, RefusesABadScriptOrOptionBeforeItLaunches) {
     const std::vector<std::string> options[] = {
         {"--size", "12"}, {"--date", "2027-02-30T10:00:00Z"}, {"--pref", "A=[1]"}, {"--fly", "high"}, {"--seed", "x"}};
     for (const auto& option : options) EXPECT_EQ(Play("", option).exitCode, 2) << option[0];
+}
+
+TEST(DriverTest, PacedFramesTakeAtLeastTheirSixtiethOfASecond) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Play("wait 1", {"--pace"}).exitCode, 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(IdleFrameTest, AllocatesNothing) {

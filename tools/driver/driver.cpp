@@ -1,7 +1,9 @@
 #include "tools/driver/driver.h"
 
+#include <chrono>
 #include <istream>
 #include <iterator>
+#include <thread>
 
 #include "app/game.h"
 #include "platform/services/analytics_log.h"
@@ -102,9 +104,11 @@ void Driver::Play(const Script& script) {
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
         _statistics.BeginFrame();
         _engine->Step();
         _statistics.EndFrame();
+        if (_options.pace) std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameDuration));
     }
 }
 

@@ -73,6 +73,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         try {
             if (argument == "--draw") {
                 options.draw = true;
+            } else if (argument == "--pace") {
+                options.pace = true;
             } else if (argument.starts_with("--")) {
                 if (++index == arguments.size()) throw UsageError("the value is missing");
                 SetOption(options, argument, arguments[index]);

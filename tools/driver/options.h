@@ -20,6 +20,7 @@ struct Options {
     std::vector<Platform::Data::Member> preferences;
     std::optional<int> bots;
     bool draw = false;
+    bool pace = false;                      // each frame takes at least its 1/60 s of wall time, as in the window
     std::optional<std::string> scene;       // to start in, instead of the game's first
     std::vector<std::string> assetFolders;  // searched ahead of the game's own
     std::string script;                     // a path, or "-" for standard input
