@@ -18,6 +18,12 @@
 #include "platform/storage/preferences.h"
 #include "platform/tween/playable_private.h"
 
+#if __has_feature(thread_sanitizer)
+// The software renderer's and the sound server client's threads synchronise in ways that the thread sanitizer cannot
+// see from outside those libraries, so it reports races inside them that are none.
+extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\nrace:libpulsecommon\n"; }
+#endif
+
 namespace Platform {
 namespace {
 
