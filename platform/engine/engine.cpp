@@ -19,9 +19,11 @@
 #include "platform/tween/playable_private.h"
 
 #if __has_feature(thread_sanitizer)
-// The software renderer's and the sound server client's threads synchronise in ways that the thread sanitizer cannot
-// see from outside those libraries, so it reports races inside them that are none.
-extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\nrace:libpulsecommon\n"; }
+// The software renderer, the sound library and its server client synchronise their threads in ways that the thread
+// sanitizer cannot see from outside them, so it reports races inside them that are none.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\nrace:libopenal\nrace:libpulsecommon\n";
+}
 #endif
 
 namespace Platform {

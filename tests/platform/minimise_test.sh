@@ -18,7 +18,11 @@ events=$data/Ravelmark/analytics.jsonl
 openbox >/dev/null 2>&1 &
 XDG_DATA_HOME=$data "$game" >"$data/log" 2>&1 &
 window=$(timeout 60 xdotool search --sync --name '^Ravelmark$' | head -n 1)
-xdotool windowactivate --sync "$window"
+# The window manager may still be starting.
+for _ in {1..100}; do
+    timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null && break
+    sleep 0.2
+done
 
 # reported EVENT: whether the game has reported that analytics event
 reported() { grep -q "\"event\":\"$1\"" "$events" 2>/dev/null; }
