@@ -79,10 +79,9 @@ void Text::OnWake() {
 }
 
 void Text::OnUpdate() {
-    if (_isVisible && _animateText && _textMesh) {
-        UpdateColors(false);
-        _textMesh->SetColors(_endCol);
-    }
+    if (!IsAnimating()) return SetUpdating(false);
+    UpdateColors(false);
+    _textMesh->SetColors(_endCol);
 }
 
 void Text::OnDestroy() {
@@ -167,6 +166,7 @@ void Text::SetColor(const Platform::Color& color) {
 void Text::SetVisible(bool visible) {
     if (std::exchange(_isVisible, visible) == visible) return;
     ForEachRenderer([&](Platform::Renderer& renderer) { renderer.SetEnabled(visible); });
+    if (IsAnimating()) SetUpdating(true);
 }
 
 void Text::SetFont(const Asset<Platform::Font>& font) {

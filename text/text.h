@@ -191,6 +191,8 @@ private:
     void OnWake() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    /// Only a visible gradient that moves needs `OnUpdate`; the text steps out of it otherwise.
+    bool IsAnimating() const { return _isVisible && _animateText && _textMesh; }
     void OnAtlasRebuilt(const Platform::Font& font);
 
     template <class T>

@@ -49,6 +49,7 @@ void Text::ProcessText(bool parseText) {
     if (parseText || _parsedText.empty()) {
         Unicode::ToUtf16(_text, _parsedText);
         ParseText(_parsedText);
+        if (IsAnimating()) SetUpdating(true);
     }
 
     _hyphenedText = _parsedText;

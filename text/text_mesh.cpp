@@ -18,6 +18,7 @@ void Text::SetMesh(bool regenerateMesh, bool updateColors) {
         DiscardCopiedParts();
         _textMesh = std::make_shared<Platform::Mesh>();
         regenerateMesh = updateColors = true;
+        if (IsAnimating()) SetUpdating(true);
     }
     if (regenerateMesh || _endUv.empty()) {
         RegenerateMesh();

@@ -46,7 +46,7 @@ private:
     virtual TaskStatus Update() { return OnUpdate(); }
 
     BehaviourTree* _tree = nullptr;
-    std::vector<BehaviourTask*> _children;
+    std::span<BehaviourTask* const> _children;  // in the tree's memory
     bool _isRunning = false;
 };
 

@@ -13,7 +13,7 @@ struct EnabledTrees {
 };
 
 Global<EnabledTrees> trees;
-Global<std::map<std::string, std::unique_ptr<BehaviourTask> (*)()>> factories;
+Global<std::map<std::string, BehaviourTree::Factory>> factories;
 
 }  // namespace
 
@@ -75,7 +75,8 @@ BehaviourTask& BehaviourTree::Build(const Data& node, TreeVariables& variables) 
     const auto factory = factories->find(type);
     if (factory == factories->end()) throw DataError("there is no task \"" + type + "\"");
 
-    BehaviourTask& task = *_tasks.emplace_back(factory->second());
+    TaskMemory memory(&_taskMemory);
+    BehaviourTask& task = *_tasks.emplace_back(&factory->second(memory));
     task._tree = this;
     ReadingAt(type, [&] {
         TaskFields fields(node, variables);
@@ -84,9 +85,13 @@ BehaviourTask& BehaviourTree::Build(const Data& node, TreeVariables& variables) 
         const Data* children = fields.Take("children");
         fields.RequireAllTaken();
 
+        std::vector<BehaviourTask*> built;
         if (children) {
-            for (const Data& child : children->Items()) task._children.push_back(&Build(child, variables));
+            for (const Data& child : children->Items()) built.push_back(&Build(child, variables));
         }
+        BehaviourTask** list = memory.allocate_object<BehaviourTask*>(built.size());
+        std::ranges::copy(built, list);
+        task._children = {list, built.size()};
         const auto [fewest, most] = task.ChildRange();
         const auto count = std::ssize(task._children);
         if (count < fewest || count > most) throw DataError(fmt::format("it cannot have {} children", count));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory_resource>
+
 #include "platform/behaviour/behaviour_task.h"
 #include "platform/scene/component.h"
 
@@ -27,10 +29,16 @@ class BehaviourTree final : public Component {
 public:
     static void Describe(Fields<BehaviourTree>& fields) { fields.Required("tree", &BehaviourTree::_definition); }
 
+    /// A tree's tasks and their lists of children lie side by side, since a tick visits them one after another.
+    using TaskMemory = std::pmr::polymorphic_allocator<>;
+    using Factory = BehaviourTask& (*)(TaskMemory&);
+
     /// Makes task types known to trees, under their names without namespaces.
     template <class... Tasks>
     static void RegisterTasks() {
-        (RegisterTask(TypeName<Tasks>(), [] { return std::unique_ptr<BehaviourTask>(new Tasks()); }), ...);
+        (RegisterTask(TypeName<Tasks>(),
+                      [](TaskMemory& memory) -> BehaviourTask& { return *memory.new_object<Tasks>(); }),
+         ...);
     }
 
     /// Switched off by one of its own tasks, in the tick that still runs.
@@ -38,7 +46,11 @@ public:
 
 private:
     friend void RegisterBehaviour(Registry& registry);
-    using Factory = std::unique_ptr<BehaviourTask> (*)();
+
+    /// Ends a task, whose memory goes back with the rest of the tree's.
+    struct InPlace {
+        void operator()(BehaviourTask* task) const { std::destroy_at(task); }
+    };
 
     void OnEnable() override;
     void OnDisable() override;
@@ -50,9 +62,12 @@ private:
     BehaviourTask& Build(const Data& node, TreeVariables& variables);
     void Complete();
 
+    static constexpr std::size_t TaskMemoryBlock = 8192;  // bytes, for the first block; further ones as needed
+
     Asset<TreeDefinition> _definition;
 
-    std::vector<std::unique_ptr<BehaviourTask>> _tasks;  // parents first
+    std::pmr::monotonic_buffer_resource _taskMemory{TaskMemoryBlock};
+    std::vector<std::unique_ptr<BehaviourTask, InPlace>> _tasks;  // parents first
     BehaviourTask* _root = nullptr;
     bool _isBuilt = false;
     bool _isTicking = false;

@@ -12,6 +12,12 @@ void Component::SetEnabled(bool enabled) {
     if (_woken) sceneGraph->Reconcile(*this);
 }
 
+void Component::SetUpdating(bool updating) {
+    // A type without `OnUpdate` takes itself off again when the default is reached.
+    _lacksHook[Update] = !updating;
+    if (updating && _running && _started) sceneGraph->Enlist(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_object->IsActive() || _destroyed) return {};
     if (_routines.size() == _routines.capacity()) {

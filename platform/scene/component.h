@@ -41,6 +41,10 @@ public:
     void StopAllRoutines();
 
 protected:
+    /// Takes the component out of the round of `OnUpdate` while it has nothing to do there, and puts it back. It
+    /// rejoins at the end of the round, as a component that is switched on does.
+    void SetUpdating(bool updating);
+
     /// Once, when the object is first active and every field of its template or scene is set.
     virtual void OnWake() {}
     virtual void OnEnable() {}

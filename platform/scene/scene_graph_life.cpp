@@ -91,8 +91,9 @@ void SceneGraph::RunFrameHook(Component::FrameHook hook, void (Component::*call)
     for (std::size_t index = 0; index < count; ++index) {
         Component* component = list[index].Get();
         if (!component) continue;
-        if (component->_running) CallHook(*component, call);
-        component->_listed[hook] = component->_running && !component->_lacksHook[hook];
+        const auto wants = [&] { return component->_running && !component->_lacksHook[hook]; };
+        if (wants()) CallHook(*component, call);
+        component->_listed[hook] = wants();
         if (component->_listed[hook]) list[kept++] = list[index];
     }
     list.erase(list.begin() + kept, list.begin() + count);

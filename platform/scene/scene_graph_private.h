@@ -43,6 +43,9 @@ public:
     Scene& ActiveScene();
     void SetActiveScene(Scene& scene) { _activeScene = &scene; }
 
+    /// Puts a running component on the list of each frame hook that it has, unless it is there already.
+    void Enlist(Component& component);
+
     void StartNewComponents();
     void Update();
     void LateUpdate();
@@ -62,7 +65,6 @@ private:
     void MarkActivity(SceneObject& object);
     void ReconcileMarked(std::size_t first);
     void AssignScene(SceneObject& object, Scene* scene);
-    void Enlist(Component& component);
     void RunFrameHook(Component::FrameHook hook, void (Component::*call)());
 
     void DestroyTrees(std::vector<Transform*> roots);

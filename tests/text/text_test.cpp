@@ -79,6 +79,24 @@ TEST_F(TextTest, AColourChangeOrAnAnimatedGradientTouchesOnlyColours) {
     EXPECT_EQ(geometryVersions(), before);
 }
 
+TEST_F(TextTest, AGradientAnimatesWhenItIsSetLaterAndWhenItIsShownAgain) {
+    const Ref text = Make("b");
+    engine.Run(250ms);
+    text->SetValue("<c=moving>a</c>");
+    const auto turnsInAQuarterSecond = [&] {
+        engine.Step();
+        const int start = ColorAt(text, 0).r;
+        engine.Run(250ms);
+        return (start - ColorAt(text, 0).r + 255) % 255;
+    };
+    EXPECT_NEAR(turnsInAQuarterSecond(), 64, 2);
+
+    text->SetVisible(false);
+    engine.Run(250ms);
+    text->SetVisible(true);
+    EXPECT_NEAR(turnsInAQuarterSecond(), 64, 2);
+}
+
 TEST_F(TextTest, TheShadowAndTheEightOutlineCopiesComeAndGo) {
     const Ref text = Make("a 😀", R"("Shadow": true, "Outline": true, "_sortingOrder": 7,)");
     text->SetBoundary({text->TextSize().x / 2, 50});

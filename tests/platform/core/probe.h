@@ -28,6 +28,8 @@ public:
         return text;
     }
 
+    using Platform::Component::SetUpdating;
+
     Platform::Task<int> Answer(double seconds) {
         co_await Platform::Seconds(seconds);
         co_return ++count;

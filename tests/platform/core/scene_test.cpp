@@ -3,6 +3,7 @@
 using namespace Platform;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using SceneTest = CoreTest;
 
 TEST_F(SceneTest, ComponentsLiveInOrderParentsFirst) {
@@ -51,6 +52,24 @@ TEST_F(SceneTest, AThrowEndsThatHookAlone) {
     engine.Step();
     EXPECT_THAT(Probe::TakeCalls(), HasSubstr("A.Update B.Update A.Late B.Late"));
     EXPECT_THAT(engine.TakeErrors(), ElementsAre(HasSubstr("Probe on \"A\"")));
+}
+
+TEST_F(SceneTest, AComponentOutOfTheUpdateRoundKeepsItsOtherHooksAndRejoinsAtTheEnd) {
+    const auto first = MakeProbe("A");
+    MakeProbe("B");
+    engine.Step();
+    first->SetUpdating(false);
+    Probe::TakeCalls();
+
+    engine.Step();
+    first->GetObject().SetActive(false);
+    first->GetObject().SetActive(true);
+    engine.Step();
+    EXPECT_THAT(Probe::TakeCalls(), Not(HasSubstr("A.Update")));
+
+    first->SetUpdating(true);
+    engine.Step();
+    EXPECT_THAT(Probe::TakeCalls(), HasSubstr("B.Update A.Update A.Late B.Late"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementAndFollowsTheParentsSwitch) {
