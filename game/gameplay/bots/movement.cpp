@@ -28,7 +28,7 @@ void Movement::OnStart() {
 
 TaskStatus Movement::OnUpdate() {
     if (IsPowerAttacking()) Stop();
-    if (IsPowerAttacking() || _unit->DashIsUsed()) return TaskStatus::Failure;
+    if (IsPowerAttacking() || (YieldsToDash() && _unit->DashIsUsed())) return TaskStatus::Failure;
     Agent().SetSpeed(_unit->Speed());
     return Walk();
 }

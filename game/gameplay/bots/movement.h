@@ -25,6 +25,9 @@ protected:
     /// Whether the mesh is near that point.
     bool SamplePosition(const Platform::Vector3& position) const;
 
+    /// Whether the task fails while the bot dashes. A power attack stops every one of them.
+    virtual bool YieldsToDash() const { return true; }
+
 private:
     /// Fails while a skill has the say, and otherwise walks at the bot's speed.
     Platform::TaskStatus OnUpdate() final;

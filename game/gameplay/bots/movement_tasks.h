@@ -58,6 +58,7 @@ class NeedPickUp final : public Condition {
 class SeekPickUp final : public Movement {
     void Bind(Platform::TaskFields& fields) override;
     Platform::TaskStatus Walk() override;
+    bool YieldsToDash() const override { return false; }  // only a power attack stops the way to a pick-up
 
     SharedRandomValue _needsPickUp;
 };

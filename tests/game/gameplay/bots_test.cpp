@@ -1,5 +1,8 @@
 #include "game/gameplay/bots/near_sensor.h"
 #include "game/gameplay/bots/random_value.h"
+#include "game/gameplay/level/pick_up.h"
+#include "game/gameplay/level/pools.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
 #include "tests/game/gameplay/match_fixture.h"
 
@@ -9,15 +12,21 @@ class BotsTest : public MatchTest {
 protected:
     /// A bot that runs only these tasks, over and over.
     Ref<Unit> BotDoing(Vector3 position, std::string_view tasks) {
+        const std::string tree = fmt::format("Trial{}", ++_trees);  // a tree in use stays loaded as it was
         engine.WriteAsset(
-            "Trial.json",
-            fmt::format(R"({{"variables": ["CanFindTarget", "CanPursueTarget", "SharedTarget", "AttackOffsetError"],
+            tree + ".json",
+            fmt::format(
+                R"({{"variables": ["CanFindTarget", "CanPursueTarget", "SharedTarget", "AttackOffsetError", "NeedsPickUp"],
             "root": {{"task": "Sequence", "children": [{{"task": "Init"}}, {{"task": "FindTarget"}}, {}]}}}})",
-                        tasks));
-        engine.WriteAsset("TrialBot.json",
-                          R"({"from": "Units/Bot", "components": [{"type": "BehaviourTree", "tree": "Trial"}]})");
-        return Dummy(position, "Bot", "TrialBot");
+                tasks));
+        engine.WriteAsset(
+            tree + "Bot.json",
+            fmt::format(R"({{"from": "Units/Bot", "components": [{{"type": "BehaviourTree", "tree": "{}"}}]}})", tree));
+        return Dummy(position, "Bot", tree + "Bot");
     }
+
+private:
+    int _trees = 0;
 };
 
 TEST_F(BotsTest, ARandomValueHoldsUntilItIsToldToChange) {
@@ -70,6 +79,48 @@ TEST_F(BotsTest, ABotFleesFromItsTarget) {
     engine.Run(2s);
     EXPECT_GT(bot->Position().x, 8.0f);
     EXPECT_NEAR(bot->Position().z, 0.0f, 0.5f);
+}
+
+TEST_F(BotsTest, OfTheWaysToWalkOnlyTheOneToAPickUpGoesOnWhileTheBotDashes) {
+    struct Case {
+        std::string_view task;
+        bool goesOn;
+    };
+    float z = -15.0f;  // each case in its own part of the yard, out of the others' sight
+    for (const auto& [task, goesOn] : {Case{"SeekPickUp", true}, Case{"Wander", false}, Case{"Pursue", false}}) {
+        SCOPED_TRACE(task);
+        const Vector3 start(10, 0, z), elsewhere = start + Vector3(0, 0, 5);
+        Quorvane::ObjectPool::PickUps::Get<PickUp>(PickUpType::SpeedUp, start + Vector3(6, 0.5f, 0));
+        Dummy(start - Vector3(6, 0, 0));
+        // A way that fails falls back to the gravity pull, once that is unlocked.
+        const std::string tasks = fmt::format(
+            R"({{"task": "Selector", "children": [{{"task": "{}"}}, {{"task": "UseGravitySkillTest"}}]}})", task);
+        Ref<Unit> bot;
+        for (int tries = 0; tries < 10 && !bot; ++tries) {
+            bot = BotDoing(start, tasks);
+            engine.Step();
+            bot->GetNearSensor()->SetRadius(8.0f);
+            bot->NavigationAgent()->SetDestination(elsewhere);
+            engine.Run(0.3s);
+            // Only a bot with the appetite for it turns towards the pick-up.
+            if (task != "SeekPickUp" || bot->Position().x > start.x + 0.5f) break;
+            Destroy(&bot->GetObject());
+            engine.Step();
+            bot = {};
+        }
+        ASSERT_TRUE(bot) << "no bot wanted the pick-up";
+
+        // A dash switches the brain off, but a knock-back that ends during the dash switches it on again.
+        bot->AllowSkill(SkillType::Dash);
+        bot->AllowSkill(SkillType::Gravity);
+        bot->ActiveDashSkill();
+        bot->EnableBrain(false);
+        bot->NavigationAgent()->SetDestination(elsewhere);
+        engine.Step();
+        ASSERT_TRUE(bot->DashIsUsed());
+        EXPECT_EQ(bot->IsGravitySkillActive(), !goesOn);
+        z += 12.0f;
+    }
 }
 
 TEST_F(BotsTest, ATimerPacesASkillThatWaitsForItsCooldown) {
