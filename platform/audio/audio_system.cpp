@@ -2,6 +2,7 @@
 #include "platform/audio/audio_system_private.h"
 #include "platform/core/global.h"
 #include "platform/core/time.h"
+#include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 
 namespace Platform {
@@ -32,7 +33,14 @@ void AudioSystem::Open() {
     if (output == AudioOutput::Silent) return;
     _isLoopback = output == AudioOutput::Loopback;
     _mixer = _isLoopback ? Mixer::OpenLoopback() : Mixer::OpenDevice();
-    if (!_mixer) Log::Info("There is no sound device; the game runs without sound.");
+    if (!_mixer) {
+        Log::Info("There is no sound device; the game runs without sound.");
+    } else if (!_isLoopback) {
+        // Between frames the device mixes on by itself, so a suspended game has to stop it.
+        Application::PauseChanged->Subscribe([weak = std::weak_ptr(_mixer)](bool paused) {
+            if (const std::shared_ptr<Mixer> mixer = weak.lock()) mixer->SetPaused(paused);
+        });
+    }
 }
 
 void AudioSystem::AddSource(AudioSource& source) {

@@ -107,6 +107,12 @@ void Mixer::Render(std::span<float> samples) {
     render(_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }
 
+void Mixer::SetPaused(bool paused) {
+    const auto pauseOrResume = paused ? Extension<LPALCDEVICEPAUSESOFT>("alcDevicePauseSOFT")
+                                      : Extension<LPALCDEVICERESUMESOFT>("alcDeviceResumeSOFT");
+    if (pauseOrResume) pauseOrResume(_device);
+}
+
 MixerBuffer::MixerBuffer(std::shared_ptr<Mixer> mixer) : _mixer(std::move(mixer)) { alGenBuffers(1, &_name); }
 
 MixerBuffer::~MixerBuffer() { alDeleteBuffers(1, &_name); }

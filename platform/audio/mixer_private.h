@@ -34,6 +34,9 @@ public:
     /// Loopback only: mixes the next stretch of interleaved stereo.
     void Render(std::span<float> samples);
 
+    /// A device stops sounding and holds every voice where it is. (A loopback mixes only when asked anyway.)
+    void SetPaused(bool paused);
+
 private:
     ALCdevice* _device;
     ALCcontext* _context;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "platform/core/timeline_private.h"
 
@@ -10,6 +11,8 @@ namespace Platform {
 void Timeline::BeginFrame() {
     clock->BeginFrame();
     const double elapsed = clock->Elapsed();
+    // The first frame after a suspension is as long as the one before it: the time away is not played.
+    if (std::exchange(isSuspended, false)) frameStart = elapsed - unscaledDelta;
     const double duration = std::clamp(elapsed - frameStart, 0.0, double{Time::MaxFrameDuration});
     frameStart = elapsed;
     ++frame;
@@ -17,6 +20,11 @@ void Timeline::BeginFrame() {
     delta = unscaledDelta * scale;
     now += duration * scale;
     physicsDebt += duration * scale;
+}
+
+void Timeline::Suspend() {
+    clock->BeginFrame();
+    isSuspended = true;
 }
 
 bool Timeline::NextPhysicsStep() {

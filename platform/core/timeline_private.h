@@ -11,6 +11,9 @@ namespace Platform {
 struct Timeline {
     void BeginFrame();
 
+    /// A round of the loop in which the game is suspended: the clock goes on, the game's time does not.
+    void Suspend();
+
     /// Enters the next physics step that is due in this frame; false, and outside any step, when none is.
     bool NextPhysicsStep();
 
@@ -23,6 +26,7 @@ struct Timeline {
     float delta = 0.0f;
     float unscaledDelta = 0.0f;
     bool inPhysicsStep = false;
+    bool isSuspended = false;  // since the last frame
 };
 
 inline Global<Timeline> timeline;

@@ -26,6 +26,8 @@ inline constexpr std::string_view ReservedFolderName = "Engine";
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// Paused while the window is minimised or hidden. Then no frame runs and no game time passes: the loop only listens
+/// for the window's events, the sound device holds still, and the game goes on from where it stood once it resumes.
 bool IsPaused();
 
 /// For the device to report a change.

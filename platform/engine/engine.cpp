@@ -13,6 +13,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/settings_private.h"
+#include "platform/render/graphics_private.h"
 #include "platform/resources/object_reader_private.h"
 #include "platform/scene/scene_graph_private.h"
 #include "platform/storage/preferences.h"
@@ -124,6 +125,10 @@ void Engine::RunStage(Stage stage) {
 }
 
 void Engine::Step() {
+    RunStage(Stage::Events);
+    // While the window is away the game stands still, as an app does in the background on a phone.
+    if (Application::IsPaused()) return timeline->Suspend();
+
     timeline->BeginFrame();
     RunStage(Stage::Devices);
     RunStage(Stage::Input);
@@ -164,9 +169,17 @@ void Engine::RunPhysicsSteps() {
 
 void Engine::Run() {
     using SteadyClock = std::chrono::steady_clock;
+    // Long enough to cost nothing, short enough for a quitting signal to be heard soon.
+    constexpr std::chrono::milliseconds LongestSuspendedWait(200);
+
     SteadyClock::time_point nextFrame = SteadyClock::now();
     while (!Application::IsQuitting()) {
         Step();
+        if (Application::IsPaused()) {
+            Graphics::WaitForWindowEvent(LongestSuspendedWait);
+            nextFrame = SteadyClock::now();
+            continue;
+        }
         // A late frame is not made up for with a burst of short ones.
         const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::TargetFrameRate();
         nextFrame = std::max(nextFrame + period, SteadyClock::now());

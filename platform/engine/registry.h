@@ -12,7 +12,8 @@ enum class StartupPhase { SubsystemRegistration, BeforeSceneLoad, AfterSceneLoad
 
 /// The places in a frame at which the platform's systems run, in their order.
 enum class Stage {
-    Devices,        // the window's events
+    Events,         // the window's events; the one stage that also runs while the game is suspended
+    Devices,        // what is read from the devices at the start of a frame
     Input,          // the before-update hook and input actions
     Physics,        // once for each physics step, after `OnPhysicsStep`: simulation and triggers
     Interpolation,  // once, after the frame's physics steps

@@ -1,6 +1,7 @@
 #include "platform/render/graphics.h"
 
 #include <chrono>
+#include <thread>
 
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -8,6 +9,7 @@
 #include "platform/gui/gui_canvas.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/gl_device_private.h"
+#include "platform/render/graphics_private.h"
 #include "platform/render/joint_attachment.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/visible_set.h"
@@ -37,6 +39,11 @@ public:
 
     void PumpEvents() {
         if (_window) _window->PumpEvents();
+    }
+
+    void WaitForEvent(std::chrono::milliseconds limit) const {
+        if (_window) return _window->WaitForEvent(limit);
+        std::this_thread::sleep_for(limit);
     }
 
     void RunFrame() {
@@ -100,12 +107,13 @@ void RegisterGraphics(Registry& registry) {
     registry.AddComponents<Camera, Lighting, Renderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer, JointAttachment,
                            BlobShadow, SpriteRenderer, ToolkitCamera, ToolkitSprite, SlicedSprite, ClippedSprite>();
     registry.OnStartup(StartupPhase::SubsystemRegistration, [] { display->Open(); });
-    registry.OnStage(Stage::Devices, [] { display->PumpEvents(); });
+    registry.OnStage(Stage::Events, [] { display->PumpEvents(); });
     registry.OnStage(Stage::Draw, [] { display->RunFrame(); });
 }
 
 Image Graphics::Capture() { return display->Capture(); }
 void Graphics::Preload(const Texture& texture) { display->Preload(texture); }
 const DrawStatistics& Graphics::Statistics() { return display->Statistics(); }
+void Graphics::WaitForWindowEvent(std::chrono::milliseconds limit) { display->WaitForEvent(limit); }
 
 }  // namespace Platform

@@ -75,7 +75,6 @@ std::shared_ptr<GlSurface> GlSurface::OpenWindow(const char* title, int width, i
             surface->Create(title, width, height, Flags, GpuSamples) || surface->Create(title, width, height, Flags, 0);
     }
     if (!isOpen) throw std::runtime_error(NoGl);
-    SDL_ShowWindow(surface->_window);
     return surface;
 }
 

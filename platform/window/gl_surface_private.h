@@ -9,7 +9,8 @@ namespace Platform {
 /// An SDL window with a current OpenGL ES 3.0 context.
 class GlSurface {
 public:
-    /// A resizable window on the display, multisampled on a real GPU. Throws one plain sentence when it cannot open.
+    /// A resizable window on the display, multisampled on a real GPU and hidden until it is shown. Throws one plain
+    /// sentence when it cannot open.
     static std::shared_ptr<GlSurface> OpenWindow(const char* title, int width, int height);
     /// A context that needs no display, for drawing into framebuffers. Throws likewise.
     static std::shared_ptr<GlSurface> OpenOffScreen();

@@ -8,7 +8,8 @@
 
 namespace Platform::SdlEvents {
 
-/// Raised for every SDL event, at the start of the frame (`Stage::Devices`). Never raised without a window.
+/// Raised for every SDL event, at the start of the frame (`Stage::Events`), also while the game is suspended. Never
+/// raised without a window.
 inline Global<Event<const SDL_Event&>> Received;
 
 /// Screen pixels for each unit of the window's coordinates: more than 1 on a high-density display.

@@ -50,17 +50,21 @@ void Window::PumpEvents() {
     }
 }
 
-void Window::Handle(const SDL_WindowEvent& event) const {
+void Window::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReportSize(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return ReportSize();
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(false);
+        case SDL_WINDOWEVENT_MINIMIZED: _isMinimised = true; break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: Application::SetPaused(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED: _isMinimised = false; break;
+        // A window manager may hide a minimised window, and show it again before or after it says it is restored.
+        case SDL_WINDOWEVENT_HIDDEN: _isHidden = _hasPresented; break;
+        case SDL_WINDOWEVENT_SHOWN: _isHidden = false; break;
+        default: return;
     }
+    Application::SetPaused(_isMinimised || _isHidden);
 }
 
 void Window::ReportSize() const {
@@ -83,6 +87,14 @@ bool Window::IsShowing() const {
     return width > 0 && height > 0 && !(SDL_GetWindowFlags(_surface->Handle()) & SDL_WINDOW_MINIMIZED);
 }
 
-void Window::Present() const { SDL_GL_SwapWindow(_surface->Handle()); }
+void Window::WaitForEvent(std::chrono::milliseconds limit) const {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(limit.count()));
+}
+
+void Window::Present() {
+    // Shown only now: until the first picture is ready, an open window would stand there black.
+    if (!std::exchange(_hasPresented, true)) SDL_ShowWindow(_surface->Handle());
+    SDL_GL_SwapWindow(_surface->Handle());
+}
 
 }  // namespace Platform

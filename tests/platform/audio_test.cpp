@@ -1,5 +1,6 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/application.h"
 #include "platform/storage/files.h"
 #include "tests/support/loopback.h"
 
@@ -45,6 +46,19 @@ TEST_F(AudioTest, APausedSourceIsSilentHoldsNoVoiceAndResumesWhereItWas) {
         EXPECT_FALSE(source->IsPlaying());
         EXPECT_EQ(AudioMixer::VoicesInUse(), 0);
     }
+}
+
+TEST_F(AudioTest, ASoundGoesOnWhereItStoodAfterTheGameWasPaused) {
+    Launch();
+    const Ref<AudioSource> source = Source(R"("clip": "Audio/LowThenHigh")");
+    source->Play();
+    EXPECT_NEAR(Recording(engine, 0.4s).Low(), 1.0, 0.1);
+
+    Application::SetPaused(true);
+    engine.Run(3s);
+    Application::SetPaused(false);
+    EXPECT_NEAR(Recording(engine, 0.1s).Low(), 1.0, 0.1);
+    EXPECT_NEAR(Recording(engine, 0.5s).High(), 1.0, 0.1);
 }
 
 TEST_F(AudioTest, StreamedMusicLoopsWithoutAGapAtItsVolumeAndOnlyToAListener) {

@@ -1,3 +1,4 @@
+#include "platform/engine/application.h"
 #include "tests/platform/core/probe.h"
 
 using namespace Platform;
@@ -115,6 +116,36 @@ TEST_F(SceneTest, ALongFrameIsCappedAndRunsThePhysicsStepsThatAreDue) {
     engine.Step();
     EXPECT_FLOAT_EQ(Time::Delta(), 0.25f);
     EXPECT_EQ(std::ranges::count(Probe::journal->calls, "A.Step"), 12);
+}
+
+TEST_F(SceneTest, APausedGameStandsStillAndGoesOnWithoutTheTimeAway) {
+    const auto probe = MakeProbe("A");
+    Tweens::Move(probe->GetTransform(), {10, 0, 0}, 1).SetEase(Ease::Linear);
+    const Task<int> answer = probe->Answer(0.5);
+    engine.Run(0.25s);
+    Probe::TakeCalls();
+    const double now = Time::Now(), wallClock = Time::Real();
+    const std::int64_t frame = Time::Frame();
+    const Vector3 position = probe->GetTransform().Position();
+
+    Application::SetPaused(true);
+    engine.Run(10s);
+    engine.Clock().Skip(3.0);  // and a stall
+    engine.Step();
+    EXPECT_EQ(Probe::TakeCalls(), "");
+    EXPECT_EQ(Time::Now(), now);
+    EXPECT_EQ(Time::Frame(), frame);
+    EXPECT_EQ(probe->GetTransform().Position(), position);
+    EXPECT_EQ(probe->count, 0);
+    EXPECT_GT(Time::Real(), wallClock + 12.0) << "the wall clock goes on";
+
+    Application::SetPaused(false);
+    engine.Step();
+    EXPECT_FLOAT_EQ(Time::Delta(), 1.0f / 60.0f) << "as long as the frame before";
+    EXPECT_THAT(Probe::TakeCalls(), testing::AnyOf("A.Update A.Late", "A.Step A.Update A.Late"));
+    engine.Run(0.25s);
+    EXPECT_GT(probe->GetTransform().Position().x, position.x);
+    EXPECT_EQ(probe->count, 1) << "its half second is up";
 }
 
 TEST_F(SceneTest, ASecondLaunchStartsAfreshWithTheSameRandomNumbers) {
