@@ -12,12 +12,13 @@ from kit.atlas import pack
 from kit.files import write_atlas
 from logo import logo
 from scenes import backdrop, pictures
+from studio import studio
 
 # Each atlas: what draws its sprites, and its width in pixels.
 ATLASES = {
     "UI": (lambda: {**controls(), **icons()}, 2048),
     "Inline": (inline_icons, 512),
-    "Title": (logo, 1044),
+    "Title": (lambda: {**logo(), **studio()}, 1044),
     "Backdrop": (backdrop, 1924),
     "Pictures": (pictures, 1128),
 }

@@ -12,6 +12,8 @@ namespace {
 constexpr double ShortestStay = 2.0;  // real seconds since launch
 constexpr float LogoFadeTime = 1.0f;
 constexpr float BackgroundFadeTime = 0.3f;
+// The loading page lies behind the splash, so this fade is how its logo arrives: evenly, not all in the first frames.
+constexpr Ease BackgroundFadeEase = Ease::InOutSine;
 
 }  // namespace
 
@@ -34,7 +36,7 @@ Routine SplashScreen::Run() {
 Task<> SplashScreen::LoadingPageComplete() {
     co_await Tweens::Fade(*_logo, 0.0f, LogoFadeTime);
     PageManager::OpenLoadingPage();
-    co_await Tweens::Fade(*_background, 0.0f, BackgroundFadeTime);
+    co_await Tweens::Fade(*_background, 0.0f, BackgroundFadeTime).SetEase(BackgroundFadeEase);
     Scenes::Unload("Splash");
 }
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "game/progression/profile/player_data.h"
 #include "game/screens/startup/loading_blocker.h"
 #include "game/screens/startup/privacy_policy.h"
@@ -88,6 +92,43 @@ TEST_F(StartupTest, TheCurtainCoversTheScreenAndLeavesIt) {
     driver->Wait(0.7);
     EXPECT_EQ(background->Color().a, 0.0f);
     EXPECT_EQ(curtain->LocalPosition(), Vector3(1000.0f, 1000.0f, 1.0f));
+}
+
+TEST_F(StartupTest, NoPictureFadesAwayAndComesBackOnTheWayToTheMainPage) {
+    // Each frame a picture counts as shown by its most opaque renderer on screen, and as absent without one.
+    constexpr float Shown = 0.9f;
+    constexpr float Gone = 0.1f;
+    struct Seen {
+        std::string name;
+        bool shown = false;
+        bool gone = false;
+    };
+    std::map<const Sprite*, Seen> pictures;
+    std::set<std::string> cameBack;
+
+    const auto look = [&] {
+        std::map<const Sprite*, float> alphas;
+        for (const Ref<SpriteRenderer>& renderer : Scenes::FindAll<SpriteRenderer>()) {
+            if (!renderer->IsEnabled() || !renderer->GetSprite() || !Drive::ScreenPlaceOf(renderer->GetObject()))
+                continue;
+            float& alpha = alphas[&*renderer->GetSprite()];
+            alpha = std::max(alpha, renderer->Color().a);
+            pictures[&*renderer->GetSprite()].name = renderer->GetSprite()->Name();
+        }
+        for (auto& [sprite, seen] : pictures) {
+            const float alpha = alphas.contains(sprite) ? alphas[sprite] : 0.0f;
+            if (alpha >= Shown && seen.gone) cameBack.insert(seen.name);
+            seen.shown = seen.shown || alpha >= Shown;
+            seen.gone = seen.gone || (seen.shown && alpha <= Gone);
+        }
+        return Drive::FrontViewName() == "MainPage" && Drive::AreViewsAtRest();
+    };
+    Launch({"PrivacyPolicy.Accepted=1", "IsLoggedIn=1", R"(PlayerName="Ann")"});
+    ASSERT_TRUE(driver->WaitUntil(look, 30.0));
+
+    EXPECT_THAT(cameBack, testing::IsEmpty());
+    EXPECT_TRUE(std::ranges::any_of(pictures, [](const auto& picture) { return picture.second.gone; }))
+        << "not even the splash was seen to fade";
 }
 
 class BusyOverlayTest : public FrontEndTest {
