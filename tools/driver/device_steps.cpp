@@ -1,3 +1,4 @@
+#include "platform/engine/application.h"
 #include "platform/engine/screen.h"
 #include "platform/input/devices.h"
 #include "platform/input/text_keyboard.h"
@@ -57,6 +58,17 @@ Step TypeStep(Arguments& arguments) {
     };
 }
 
+/// As the window reports it: the focus goes, the window is minimised, and after that much wall time both come back.
+Step MinimiseStep(Arguments& arguments) {
+    return [seconds = arguments.Seconds()](Driver& driver) {
+        Application::SetFocus(false);
+        Application::SetPaused(true);
+        driver.Wait(seconds);
+        Application::SetPaused(false);
+        Application::SetFocus(true);
+    };
+}
+
 Step AdStep(Arguments& arguments) {
     const auto outcome = static_cast<AdViewer::Outcome>(arguments.Choice({"watch", "skip", "unavailable", "fail"}));
     return [outcome](Driver&) { AdViewer::SetOutcome(outcome); };
@@ -69,6 +81,7 @@ void AddDeviceSteps(Vocabulary& steps) {
     steps["key"] = KeyStep;
     steps["type"] = TypeStep;
     steps["ad"] = AdStep;
+    steps["minimise"] = MinimiseStep;
 }
 
 }  // namespace Drive

@@ -89,6 +89,12 @@ private:
         Devices::KeyDown(key);
         Devices::TypeText(_random.Value() < 0.5f ? "a<" : "Ж😀 ");
         _driver.Step(_random.Range(1, 40));
+        if (_random.Range(0, 10) == 0) {
+            // The window goes and comes back with the key still held, which it then reports again.
+            Interrupt();
+            Devices::KeyDown(key);
+            _driver.Step(_random.Range(1, 40));
+        }
         Devices::KeyUp(key);
     }
 

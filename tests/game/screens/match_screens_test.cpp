@@ -5,6 +5,7 @@
 #include "game/progression/profile/currency_manager.h"
 #include "game/progression/profile/global_level.h"
 #include "game/screens/match/rechargeable_button.h"
+#include "platform/services/ads.h"
 #include "tests/support/drive.h"
 #include "tools/driver/ui_steps.h"
 
@@ -49,6 +50,20 @@ protected:
     void Die() {
         Kill(bots[0], hero);
         Run("until GameOverPopup 3");
+    }
+
+    /// All that a minimise must leave as it was: the time, a hash of every transform and health, every fighter, every
+    /// visible text (the countdowns among them) and the view in front.
+    std::string State() {
+        const std::size_t units = Lines("unit ").size();
+        Run("stats\nunits");
+        const Data stats = Data::Parse(Lines("stats ").back());
+        std::string state =
+            fmt::format("{} {} {}", stats["time"].AsNumber(), stats["hash"].AsString(), Drive::FrontViewName());
+        const std::vector<std::string> fighters = Lines("unit ");
+        for (std::size_t unit = units; unit < fighters.size(); ++unit) state += '\n' + fighters[unit];
+        for (const std::string& text : Texts()) state += '\n' + text;
+        return state;
     }
 
     static Ref<RechargeableButton> HudButton(const std::string& field) {
@@ -137,6 +152,73 @@ TEST_F(MatchScreensTest, AVideoWithoutRewardApologisesAndTheCountdownGoesOnFromI
         EXPECT_THAT(Texts(), IsSupersetOf<testing::Matcher<std::string>>({"1", HasSubstr(apology)})) << outcome;
     }
     Run("until StatisticsPopup 2");
+}
+
+TEST_F(MatchScreensTest, AMinimisedMatchStandsStillAndThenPlaysOn) {
+    for (const Ref<Unit>& bot : bots) bot->EnableBrain(false);
+    Run("wait 3");
+    Kill(bots[0], hero);
+    Run("until GameOverPopup 3\nwait 1.5");
+    const std::string before = State();
+    ASSERT_THAT(before, HasSubstr("GameOverPopup"));
+
+    Run("minimise 10");
+    EXPECT_EQ(State(), before);
+    Run("wait 1");
+    EXPECT_NE(State(), before);
+    Run("until StatisticsPopup 5");
+}
+
+TEST_F(MatchScreensTest, AMinimiseHoldsTheVideoWhereItStood) {
+    Die();
+    Run("tap GameOverPopup._positiveButton");
+    ASSERT_TRUE(driver.WaitUntil([] { return Ads::CurrentView().has_value(); }, 3));
+    Run("wait 1\nminimise 10");
+    EXPECT_TRUE(Ads::CurrentView().has_value());
+    EXPECT_TRUE(hero->GetHealth().IsDead());
+    Run("wait 3.5");
+    EXPECT_TRUE(Ads::CurrentView().has_value()) << "five seconds of video, of which four have passed";
+    Run("until HUD 5");
+    EXPECT_TRUE(hero->GetHealth().IsAlive());
+}
+
+TEST_F(MatchScreensTest, AMinimiseInTheMiddleOfAChangeOfViewsLeavesNothingStuck) {
+    const std::array<std::array<std::string_view, 2>, 4> cases{{
+        {"a message box opens",
+         "tap HUD._menuButton\nminimise 3\nuntil DialogMessageBox 1\n"
+         "tap DialogMessageBox._negativeButton\nuntil HUD 1"},
+        {"a message box closes",
+         "tap HUD._menuButton\nuntil DialogMessageBox\ntap DialogMessageBox._negativeButton\n"
+         "minimise 3\nuntil HUD 1"},
+        {"a popup opens", "wait 2\nminimise 3\nuntil GameOverPopup 1\ntap GameOverPopup._positiveButton\nuntil HUD"},
+        {"the arena unloads",
+         "tap HUD._menuButton\nuntil DialogMessageBox\ntap DialogMessageBox._positiveButton\n"
+         "wait 0.3\nminimise 3\nuntil MainPage 5"},
+    }};
+    for (const auto& [moment, script] : cases) {
+        SCOPED_TRACE(moment);
+        if (moment == "a popup opens") Kill(bots[0], hero);
+        EXPECT_NO_THROW(Run(std::string(script)));
+    }
+    EXPECT_NO_THROW(Run("tap MainPage._levelsButton\nuntil LevelSelectionPopup"));
+}
+
+TEST_F(MatchScreensTest, AKeyOrATouchHeldThroughAMinimiseDoesNotStick) {
+    // The window reports a key that is still held when it comes back; a finger that has gone is not reported.
+    const std::array<std::string_view, 2> holds{
+        "key w down\nwait 0.5\nminimise 2\nkey w down\nwait 0.5\nkey w up",
+        "touch 0 down 0.12 0.2\ntouch 0 move 0.12 0.35\nwait 0.5\nminimise 2\ntouch 0 up 0.12 0.35"};
+    for (const std::string_view hold : holds) {
+        SCOPED_TRACE(hold);
+        const Vector3 start = hero->Position();
+        Run(std::string(hold) + "\nwait 0.3");
+        const Vector3 stop = hero->Position();
+        EXPECT_GT(Length(stop - start), 1.0f);
+        Run("wait 1");
+        EXPECT_LT(Length(hero->Position() - stop), 0.05f) << "the hero walks on by itself";
+        EXPECT_NO_THROW(
+            Run("tap HUD._menuButton\nuntil DialogMessageBox\ntap DialogMessageBox._negativeButton\nuntil HUD"));
+    }
 }
 
 TEST_F(MatchScreensTest, TheBackKeyEndsTheMatchOnceAndNeverBesideAResurrection) {
