@@ -182,8 +182,12 @@ TEST_F(MatchScreensTest, AMinimiseHoldsTheVideoWhereItStood) {
     EXPECT_TRUE(hero->GetHealth().IsAlive());
 }
 
-TEST_F(MatchScreensTest, AMinimiseInTheMiddleOfAChangeOfViewsLeavesNothingStuck) {
-    const std::array<std::array<std::string_view, 2>, 4> cases{{
+TEST_F(MatchScreensTest, AMinimiseInTheMiddleOfAChangeOfViewsOrScenesLeavesNothingStuck) {
+    // Minimised for a moment after every tenth of a second of a scene swap, so that some minimise meets each of its
+    // steps: the curtain, the unload, the load and the views that open behind it.
+    std::string throughout;
+    for (int tenth = 0; tenth < 30; ++tenth) throughout += "minimise 0.5\nwait 0.1\n";
+    const std::array<std::array<std::string, 2>, 5> cases{{
         {"a message box opens",
          "tap HUD._menuButton\nminimise 3\nuntil DialogMessageBox 1\n"
          "tap DialogMessageBox._negativeButton\nuntil HUD 1"},
@@ -191,16 +195,19 @@ TEST_F(MatchScreensTest, AMinimiseInTheMiddleOfAChangeOfViewsLeavesNothingStuck)
          "tap HUD._menuButton\nuntil DialogMessageBox\ntap DialogMessageBox._negativeButton\n"
          "minimise 3\nuntil HUD 1"},
         {"a popup opens", "wait 2\nminimise 3\nuntil GameOverPopup 1\ntap GameOverPopup._positiveButton\nuntil HUD"},
-        {"the arena unloads",
-         "tap HUD._menuButton\nuntil DialogMessageBox\ntap DialogMessageBox._positiveButton\n"
-         "wait 0.3\nminimise 3\nuntil MainPage 5"},
+        {"the way back to the menu",
+         "tap HUD._menuButton\nuntil DialogMessageBox\ntap DialogMessageBox._positiveButton\n" + throughout +
+             "until MainPage 5"},
+        {"the way into the arena",
+         "tap MainPage._levelsButton\nuntil LevelSelectionPopup\ntap LevelSelectionPopup._dungeonButton\n" +
+             throughout + "until HUD 5"},
     }};
     for (const auto& [moment, script] : cases) {
         SCOPED_TRACE(moment);
         if (moment == "a popup opens") Kill(bots[0], hero);
-        EXPECT_NO_THROW(Run(std::string(script)));
+        EXPECT_NO_THROW(Run(script));
     }
-    EXPECT_NO_THROW(Run("tap MainPage._levelsButton\nuntil LevelSelectionPopup"));
+    EXPECT_NO_THROW(Run("tap HUD._menuButton\nuntil DialogMessageBox"));
 }
 
 TEST_F(MatchScreensTest, AKeyOrATouchHeldThroughAMinimiseDoesNotStick) {
