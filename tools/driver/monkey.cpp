@@ -90,7 +90,7 @@ private:
         Devices::TypeText(_random.Value() < 0.5f ? "a<" : "Ж😀 ");
         _driver.Step(_random.Range(1, 40));
         if (_random.Range(0, 10) == 0) {
-            // The window goes and comes back with the key still held, which it then reports again.
+            // The window goes and comes back with the key still held, which it may report again.
             Interrupt();
             Devices::KeyDown(key);
             _driver.Step(_random.Range(1, 40));

@@ -211,7 +211,7 @@ TEST_F(MatchScreensTest, AMinimiseInTheMiddleOfAChangeOfViewsOrScenesLeavesNothi
 }
 
 TEST_F(MatchScreensTest, AKeyOrATouchHeldThroughAMinimiseDoesNotStick) {
-    // The window reports a key that is still held when it comes back; a finger that has gone is not reported.
+    // A key still held when the window comes back may be reported again (SDL does so for Shift); a finger is not.
     const std::array<std::string_view, 2> holds{
         "key w down\nwait 0.5\nminimise 2\nkey w down\nwait 0.5\nkey w up",
         "touch 0 down 0.12 0.2\ntouch 0 move 0.12 0.35\nwait 0.5\nminimise 2\ntouch 0 up 0.12 0.35"};
